@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/text.h"
+
+namespace folivo {
+
+// Owns a descriptor of the operating system.
+class Descriptor {
+ public:
+  explicit Descriptor(int number = -1) : number_(number) {}
+  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(number_, other.number_);
+    return *this;
+  }
+  ~Descriptor();
+
+  [[nodiscard]] int Number() const { return number_; }
+  explicit operator bool() const { return number_ >= 0; }
+
+ private:
+  int number_;
+};
+
+struct FileInfo {
+  int64_t size = 0;
+  int64_t modifiedNanoseconds = 0;  // since 1970
+  uint64_t identity = 0;            // changes when another file takes the name
+  bool isFolder = false;
+
+  bool operator==(const FileInfo&) const = default;
+};
+
+struct FolderEntry {
+  Text name;
+  FileInfo info;
+};
+
+// A regular file, open for reading. Folders, pipes and devices do not open.
+class File {
+ public:
+  [[nodiscard]] static std::optional<File> Open(TextView path);
+
+  // As it was when the file was opened.
+  [[nodiscard]] const FileInfo& Info() const { return info_; }
+
+  // The number of bytes read, which is short only at the end of the file.
+  [[nodiscard]] std::optional<size_t> ReadAt(int64_t position, ByteSpan buffer) const;
+
+ private:
+  File(Descriptor descriptor, const FileInfo& info) : descriptor_(std::move(descriptor)), info_(info) {}
+
+  Descriptor descriptor_;
+  FileInfo info_;
+};
+
+// Writes a file whole: into a temporary file beside it, which Commit flushes and renames over it,
+// keeping its mode and following a symbolic link. The file is the old one or the new one, whatever
+// happens. A failure at any step is remembered and makes Commit fail.
+class FileReplacement {
+ public:
+  explicit FileReplacement(TextView path);
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  ~FileReplacement();
+
+  [[nodiscard]] bool Ok() const { return ok_; }
+  void Write(ByteView bytes);
+  void WriteAt(int64_t position, ByteView bytes);
+  [[nodiscard]] bool Commit();
+
+ private:
+  std::string target_;
+  std::string temporary_;  // empty when there is none to remove
+  Descriptor descriptor_;
+  int64_t size_ = 0;
+  bool ok_ = false;
+};
+
+// Nothing when the file cannot be read or is larger than maxSize.
+[[nodiscard]] std::optional<Bytes> ReadWholeFile(TextView path, size_t maxSize);
+[[nodiscard]] bool WriteWholeFile(TextView path, ByteView bytes);
+
+// Follows symbolic links; nothing for one that dangles.
+[[nodiscard]] std::optional<FileInfo> GetFileInfo(TextView path);
+[[nodiscard]] bool FileExists(TextView path);
+[[nodiscard]] bool FolderExists(TextView path);
+
+// True only when it is certain that nothing has the name, as opposed to its being unreadable.
+[[nodiscard]] bool IsMissing(TextView path);
+
+// The files and folders in a folder, in no particular order; nothing when it cannot be read.
+[[nodiscard]] std::optional<std::vector<FolderEntry>> ListFolder(TextView folder);
+
+// True when the folder exists afterwards. Its parent must exist.
+bool CreateFolder(TextView folder);
+[[nodiscard]] bool RemoveFile(TextView path);
+[[nodiscard]] bool RemoveEmptyFolder(TextView folder);
+
+}  // namespace folivo

@@ -1,0 +1,104 @@
+#include "platform/file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "platform/path.h"
+
+namespace folivo {
+namespace {
+
+FileInfo InfoOf(const struct stat& status) {
+  constexpr uint64_t kNanosecondsPerSecond = 1'000'000'000;
+  // Unsigned, because a file may claim a date that does not fit.
+  const uint64_t modified = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec;
+  return {status.st_size, static_cast<int64_t>(modified), status.st_ino, S_ISDIR(status.st_mode)};
+}
+
+}  // namespace
+
+Descriptor::~Descriptor() {
+  if (number_ >= 0) close(number_);
+}
+
+std::optional<File> File::Open(TextView path) {
+  // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+  Descriptor descriptor(open(HostPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat status {};
+  if (!descriptor || fstat(descriptor.Number(), &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  return File(std::move(descriptor), InfoOf(status));
+}
+
+std::optional<size_t> File::ReadAt(int64_t position, ByteSpan buffer) const {
+  size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t count = pread(descriptor_.Number(), &buffer[done], buffer.size() - done, position + done);
+    if (count == 0) break;
+    if (count > 0) {
+      done += count;
+    } else if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
+  return done;
+}
+
+std::optional<Bytes> ReadWholeFile(TextView path, size_t maxSize) {
+  const auto file = File::Open(path);
+  if (!file || std::cmp_greater(file->Info().size, maxSize)) return std::nullopt;
+  Bytes bytes(file->Info().size);
+  if (file->ReadAt(0, bytes) != bytes.size()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<FileInfo> GetFileInfo(TextView path) {
+  struct stat status {};
+  if (stat(HostPath(path).c_str(), &status) != 0) return std::nullopt;
+  return InfoOf(status);
+}
+
+bool FileExists(TextView path) {
+  const auto info = GetFileInfo(path);
+  return info && !info->isFolder;
+}
+
+bool FolderExists(TextView path) {
+  const auto info = GetFileInfo(path);
+  return info && info->isFolder;
+}
+
+bool IsMissing(TextView path) {
+  struct stat status {};
+  return stat(HostPath(path).c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+std::optional<std::vector<FolderEntry>> ListFolder(TextView folder) {
+  const auto closeListing = [](DIR* listing) { closedir(listing); };
+  const std::unique_ptr<DIR, decltype(closeListing)> listing(opendir(HostPath(folder).c_str()));
+  if (!listing) return std::nullopt;
+
+  std::vector<FolderEntry> entries;
+  while (const dirent* entry = readdir(listing.get())) {
+    const std::string_view name = entry->d_name;
+    struct stat status {};
+    if (name == "." || name == ".." || fstatat(dirfd(listing.get()), entry->d_name, &status, 0) != 0)
+      continue;
+    if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+      entries.push_back({NameFromHost(name), InfoOf(status)});
+  }
+  return entries;
+}
+
+bool CreateFolder(TextView folder) {
+  return mkdir(HostPath(folder).c_str(), 0777) == 0 || FolderExists(folder);
+}
+bool RemoveFile(TextView path) { return unlink(HostPath(path).c_str()) == 0; }
+bool RemoveEmptyFolder(TextView folder) { return rmdir(HostPath(folder).c_str()) == 0; }
+
+}  // namespace folivo

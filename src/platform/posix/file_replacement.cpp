@@ -1,0 +1,89 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/file.h"
+#include "platform/path.h"
+
+namespace folivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file that a path leads to, which need not exist yet.
+fs::path FollowLinks(fs::path path) {
+  constexpr int kMaxLinks = 40;
+  for (int i = 0; i < kMaxLinks; ++i) {
+    std::error_code notALink;
+    const fs::path target = fs::read_symlink(path, notALink);
+    if (notALink) break;
+    path = path.parent_path() / target;
+  }
+  return path;
+}
+
+fs::path TemporaryBeside(const fs::path& target) {
+  static std::atomic<unsigned> serial;
+  return target.parent_path() /
+         (".folivo2-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp");
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(TextView path) : target_(FollowLinks(HostPath(path))) {
+  struct stat old {};
+  const bool exists = stat(target_.c_str(), &old) == 0;
+  if (exists ? !S_ISREG(old.st_mode) || access(target_.c_str(), W_OK) != 0 : errno != ENOENT) return;
+
+  const mode_t mode = exists ? old.st_mode & 0777 : 0666;
+  std::string name;
+  do {
+    name = TemporaryBeside(target_);
+    descriptor_ = Descriptor(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+  } while (!descriptor_ && errno == EEXIST);
+  if (!descriptor_) return;
+
+  temporary_ = name;
+  ok_ = true;
+  // This undoes the umask. It fails on file systems without modes, which is no loss.
+  if (exists) fchmod(descriptor_.Number(), mode);
+}
+
+FileReplacement::~FileReplacement() {
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+}
+
+void FileReplacement::Write(ByteView bytes) { WriteAt(size_, bytes); }
+
+void FileReplacement::WriteAt(int64_t position, ByteView bytes) {
+  while (ok_ && !bytes.empty()) {
+    const ssize_t count = pwrite(descriptor_.Number(), bytes.data(), bytes.size(), position);
+    if (count > 0) {
+      bytes = bytes.subspan(count);
+      position += count;
+    } else if (count == 0 || errno != EINTR) {
+      ok_ = false;
+    }
+  }
+  size_ = std::max(size_, position);
+}
+
+bool FileReplacement::Commit() {
+  const bool replaced = std::exchange(ok_, false) && fsync(descriptor_.Number()) == 0 &&
+                        std::rename(temporary_.c_str(), target_.c_str()) == 0;
+  if (replaced) temporary_.clear();
+  return replaced;
+}
+
+bool WriteWholeFile(TextView path, ByteView bytes) {
+  FileReplacement file(path);
+  file.Write(bytes);
+  return file.Commit();
+}
+
+}  // namespace folivo

@@ -1,0 +1,67 @@
+#include "platform/file.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/path.h"
+#include "support/temp_folder.h"
+
+namespace folivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Path, IsLookedUpWithoutRegardToCase) {
+  const TempFolder folder;
+  folder.Write(u"Книги\\Book.fb2", "text");
+  EXPECT_EQ(HostPath(folder.Path(u"КНИГИ\\book.FB2")), folder.Host() / "Книги/Book.fb2");
+  EXPECT_EQ(HostPath(folder.Path(u"книги\\New.txt")), folder.Host() / "Книги/New.txt");
+}
+
+TEST(Path, EveryHostNameCanBeReached) {
+  for (const char* name : {"bad\xFF\xD1.txt", "back\\slash.txt"}) {
+    const TempFolder folder;
+    std::ofstream(folder.Host() / name) << "text";
+    EXPECT_EQ(folder.Read(ListFolder(folder.Path()).value().at(0).name), "text") << name;
+  }
+}
+
+TEST(Path, UsersMayTypeEitherForm) {
+  EXPECT_EQ(PathFromUser(u"/home/me/../you/a.fb2"), u"\\home\\you\\a.fb2");
+  EXPECT_EQ(PathFromUser(u"\\home\\me\\"), u"\\home\\me\\");
+  EXPECT_EQ(HostPath(PathFromUser(u"a.fb2")), fs::current_path() / "a.fb2");
+}
+
+TEST(File, OnlyRegularFilesOpen) {
+  const TempFolder folder;
+  ASSERT_EQ(mkfifo((folder.Host() / "pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(File::Open(folder.Path(u"pipe")));
+  EXPECT_FALSE(File::Open(folder.Path()));
+  EXPECT_FALSE(ReadWholeFile(folder.Write(u"long", "12345"), 4));
+}
+
+TEST(FileReplacement, KeepsTheModeAndFollowsALink) {
+  const TempFolder folder;
+  folder.Write(u"real", "a longer old text");
+  fs::permissions(folder.Host() / "real", fs::perms(0660));
+  fs::create_symlink("real", folder.Host() / "link");
+
+  ASSERT_TRUE(WriteWholeFile(folder.Path(u"link"), AsBytes("new")));
+  EXPECT_EQ(folder.Read(u"real"), "new");
+  EXPECT_TRUE(fs::is_symlink(folder.Host() / "link"));
+  EXPECT_EQ(fs::status(folder.Host() / "real").permissions(), fs::perms(0660));
+}
+
+TEST(FileReplacement, LeavesNoTraceUnlessCommitted) {
+  const TempFolder folder;
+  FileReplacement(folder.Write(u"file", "old")).Write(AsBytes("new"));
+  EXPECT_EQ(folder.Read(u"file"), "old");
+  EXPECT_EQ(ListFolder(folder.Path()).value().size(), 1);
+  EXPECT_FALSE(WriteWholeFile(folder.Path(u"missing\\file"), AsBytes("new")));
+}
+
+}  // namespace
+}  // namespace folivo
