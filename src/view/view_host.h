@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "base/slot.h"
+#include "base/text.h"
+#include "state/key_binding.h"
+
+namespace folivo {
+
+// The menu items that carry a check mark for a state of the view.
+enum class ViewToggle {
+  FullScreen,
+  Bold,
+  Italic,
+  ClearType,
+  Hyphenation,
+  Justify,
+  StatusLine,
+  ProgressLine,
+  RunningHeader,
+  TwoColumns,
+};
+
+// The menu commands that the quick menu and the action key run on a selection.
+enum class SelectionCommand {
+  CopyBuffer = 40199,
+  WordMode = 40229,
+  ViewSource = 40196,
+  AddBookmark = 40172,
+  AddGlobalBookmark = 40244,
+  Quote = 40164,
+  EditSource = 40278,
+  Marker = 40403,
+};
+
+struct BatteryState {
+  bool onMains = true;
+  int percent = 100;
+  bool alarming = false;  // low, critical or unknown
+};
+
+// The calls of the view to the layers above it.
+struct ViewHost {
+  Slot<void(ViewToggle, bool on)> onMenuCheck;
+  // A link names another book, which is to open at its stored position.
+  Slot<void(TextView path, TextView entryName)> onOpenBook;
+  // True when something is bound to the code.
+  Slot<bool(TapCode)> onAction;
+  // Must have run the command when it returns, for the selection goes then.
+  Slot<void(SelectionCommand)> onCommand;
+  // The word is in Book::selectedText.
+  Slot<void()> onLookUpWord;
+  Slot<void(bool force)> onSavePosition;
+  Slot<void(bool force)> onRestoreBacklight;
+  Slot<void(bool force)> onKeepBacklight;
+  Slot<std::optional<BatteryState>()> getPowerStatus;
+  Slot<void()> onRegisterHotKeys;
+  Slot<void()> onUnregisterHotKeys;
+  // Every five seconds of autoscroll.
+  Slot<void()> onKeepAlive;
+  // Every nine seconds while the view is active, holds the backlight and does not scroll.
+  Slot<void()> onKeepAliveTimer;
+};
+
+}  // namespace folivo
