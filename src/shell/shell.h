@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "base/geometry.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/message_kind.h"
+#include "shell/folders.h"
+#include "state/settings_record.h"
+
+namespace folivo {
+
+class Book;
+class HyphenDictionary;
+class ReaderView;
+class RecentList;
+class SettingsStore;
+
+// How to read a book, in place of what the recent list remembers of it.
+struct OpenAs {
+  int codePage;
+  FormatCode format;
+};
+
+// The long-lived objects of the reader, and what every command and dialog needs of them together.
+// Making it loads the stored state; destroying it closes the book and stores the state.
+class Shell {
+  struct Objects;
+  std::unique_ptr<Objects> objects_;
+
+ public:
+  explicit Shell(const Device& device);
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+  ~Shell();
+
+  Window& window;
+  Clock& clock;
+  Desktop& desktop;
+  Registry& registry;
+  const PlatformKind platformKind;
+  const Folders& folders;
+
+  SettingsStore& settingsStore;
+  SettingsRecord& settings;
+  RecentList& recentList;
+  Book& currentBook;
+  HyphenDictionary& hyphenDictionary;
+  ReaderView& readerView;
+
+  Tick lastInputTick = 0;
+  std::optional<Point> lastTapPoint;  // on the page, while the pen is down
+
+  [[nodiscard]] bool IsPocketPc() const { return platformKind == PlatformKind::PocketPc; }
+  [[nodiscard]] bool IsBookOpen() const;
+
+  // Closes the open book and opens this one: where it was left, or with `as` at its start. False,
+  // with no book open and nothing said to the user, when it does not open.
+  bool OpenBookFile(TextView path, TextView entryName = {}, std::optional<OpenAs> as = {});
+  // Opens the first book of the recent list.
+  void ReopenCurrentBook();
+  // Without force the recent list is written only when its interval has passed.
+  void SaveReadingState(bool force);
+
+  // True when the user pressed OK.
+  bool ShowMessage(TextView text, MessageKind kind = MessageKind::Warning);
+  // Calls nest.
+  void SetBusyCursor(bool on);
+
+ private:
+  void WireBook();
+  void WireView();
+  void RememberOpenBook();
+
+  int busyCount_ = 0;
+};
+
+// Shows the wait cursor for as long as it lives.
+class BusyCursor {
+ public:
+  explicit BusyCursor(Shell& shell) : shell_(shell) { shell_.SetBusyCursor(true); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+  ~BusyCursor() { shell_.SetBusyCursor(false); }
+
+ private:
+  Shell& shell_;
+};
+
+}  // namespace folivo
