@@ -8,6 +8,7 @@ namespace folivo {
 
 class Book;
 class Clock;
+class Fonts;
 class HyphenDictionary;
 class Window;
 
@@ -25,8 +26,8 @@ struct PositionRange {
 // notices what has changed and rebuilds only that. For the interface thread alone.
 class ReaderView : public ViewHost {
  public:
-  ReaderView(SettingsRecord& settings, Book& book, HyphenDictionary& hyphenator, Window& window, Clock& clock,
-             Text exeFolder);
+  ReaderView(SettingsRecord& settings, Book& book, HyphenDictionary& hyphenator, Window& window, Fonts& fonts,
+             Clock& clock, Text exeFolder);
   ~ReaderView();
 
   // Once, after the slots are filled. The screen class, 1 to 5, sizes the steps of the text styles.
@@ -83,6 +84,8 @@ class ReaderView : public ViewHost {
   void PenMove(Point point);
   void PenUp(Point point);
   [[nodiscard]] Point ScreenToPage(Point point) const;
+  // On the page, for as long as the view is still acting on the stroke.
+  [[nodiscard]] std::optional<Point> LastTapPoint() const;
   // The wheel by lines: positive towards the end of the book.
   void ScrollLines(int lines);
 

@@ -4,6 +4,7 @@
 
 #include "base/slot.h"
 #include "base/text.h"
+#include "resources/menu_command.h"
 #include "state/key_binding.h"
 
 namespace folivo {
@@ -22,18 +23,6 @@ enum class ViewToggle {
   TwoColumns,
 };
 
-// The menu commands that the quick menu and the action key run on a selection.
-enum class SelectionCommand {
-  CopyBuffer = 40199,
-  WordMode = 40229,
-  ViewSource = 40196,
-  AddBookmark = 40172,
-  AddGlobalBookmark = 40244,
-  Quote = 40164,
-  EditSource = 40278,
-  Marker = 40403,
-};
-
 struct BatteryState {
   bool onMains = true;
   int percent = 100;
@@ -47,8 +36,8 @@ struct ViewHost {
   Slot<void(TextView path, TextView entryName)> onOpenBook;
   // True when something is bound to the code.
   Slot<bool(TapCode)> onAction;
-  // Must have run the command when it returns, for the selection goes then.
-  Slot<void(SelectionCommand)> onCommand;
+  // From the quick menu or the action key. The selection lasts until the call returns.
+  Slot<void(MenuCommand)> onCommand;
   // The word is in Book::selectedText.
   Slot<void()> onLookUpWord;
   Slot<void(bool force)> onSavePosition;
