@@ -1,0 +1,10 @@
+#pragma once
+
+#include "support/containers/packing.h"
+
+namespace folivo {
+
+// A Rocket eBook. The first kind of member is packed in pages, the second stored as it is.
+[[nodiscard]] Bytes BuildRocket(const std::vector<Member>& packed, const std::vector<Member>& stored = {});
+
+}  // namespace folivo
