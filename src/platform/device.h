@@ -9,6 +9,7 @@ namespace folivo {
 
 class Clock;
 class Desktop;
+class Fonts;
 class Registry;
 class Window;
 
@@ -18,7 +19,7 @@ enum class PlatformKind { Smartphone = 1, PocketPc = 2 };
 struct DeviceModel {
   PlatformKind kind = PlatformKind::PocketPc;
   int colourDepth = 32;
-  std::optional<Size> screen;  // in device pixels; without it the window remembers its own
+  std::optional<Size> screen;  // before scaling; without it the window opens at its remembered size
 };
 
 // From FOLIVO2_EDITION, FOLIVO2_DEPTH and FOLIVO2_SCREEN. A value that makes no sense is ignored.
@@ -28,13 +29,17 @@ struct DeviceModel {
 [[nodiscard]] Text ExecutablePath();
 // The XDG documents folder, or the home folder when there is no such folder.
 [[nodiscard]] Text DocumentsFolder();
-[[nodiscard]] Text ConfigurationFolder();
+// The registry's file, in the XDG configuration folder.
+[[nodiscard]] Text RegistryPath();
+// A folder that only this user can enter, for the sockets of a session; empty when there is none.
+[[nodiscard]] Text RuntimeFolder();
 
 // Everything that the reader runs on. Tests put fakes in.
 struct Device {
   Window& window;
   Clock& clock;
   Desktop& desktop;
+  Fonts& fonts;
   Registry& registry;
   PlatformKind kind = PlatformKind::PocketPc;
   Text exePath;

@@ -14,8 +14,6 @@ namespace folivo {
 
 class Frame;
 
-inline constexpr int kWheelNotch = 120;
-
 // What the user does to the window. While a dialog or a message covers it, input goes there instead.
 struct WindowEvents {
   Slot<bool(KeyPress)> onKey;  // true when the key was taken

@@ -39,6 +39,7 @@ class Shell {
   Window& window;
   Clock& clock;
   Desktop& desktop;
+  Fonts& fonts;
   Registry& registry;
   const PlatformKind platformKind;
   const Folders& folders;

@@ -9,7 +9,7 @@
 namespace folivo {
 
 [[nodiscard]] inline QString ToQt(TextView text) {
-  return {reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size())};
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 [[nodiscard]] inline Text FromQt(const QString& text) { return text.toStdU16String(); }
 
