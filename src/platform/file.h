@@ -95,6 +95,8 @@ class FileReplacement {
 
 // True only when it is certain that nothing has the name, as opposed to its being unreadable.
 [[nodiscard]] bool IsMissing(TextView path);
+// As IsMissing, but a symbolic link takes the name even when it dangles.
+[[nodiscard]] bool IsNameFree(TextView path);
 
 // The files and folders in a folder, in no particular order; nothing when it cannot be read.
 [[nodiscard]] std::optional<std::vector<FolderEntry>> ListFolder(TextView folder);

@@ -78,6 +78,11 @@ bool IsMissing(TextView path) {
   return stat(HostPath(path).c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
 }
 
+bool IsNameFree(TextView path) {
+  struct stat status {};
+  return lstat(HostPath(path).c_str(), &status) != 0 && errno == ENOENT;
+}
+
 std::optional<std::vector<FolderEntry>> ListFolder(TextView folder) {
   const auto closeListing = [](DIR* listing) { closedir(listing); };
   const std::unique_ptr<DIR, decltype(closeListing)> listing(opendir(HostPath(folder).c_str()));

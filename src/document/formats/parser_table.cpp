@@ -1,0 +1,42 @@
+#include "document/formats/parser_table.h"
+
+#include "document/book.h"
+#include "document/formats/plain_text_parser.h"
+
+namespace folivo {
+namespace {
+
+// Whether the user can have a book read in a format that does not claim it.
+enum class Forcing { Always, OnlyIfDetected };
+
+struct ParserRow {
+  BookFormat format;
+  bool (*detect)(Book&);
+  std::unique_ptr<BookParser> (*make)(Book&);
+  Forcing forcing = Forcing::Always;
+};
+
+template <typename Parser>
+std::unique_ptr<BookParser> Make(Book& book) {
+  return std::make_unique<Parser>(book);
+}
+
+// In the order of detection.
+constexpr ParserRow kParsers[] = {
+    {BookFormat::PlainText, [](Book&) { return true; }, Make<PlainTextParser>},
+};
+
+}  // namespace
+
+ParserChoice ChooseParser(Book& book, FormatCode forced) {
+  for (const ParserRow& row : kParsers) {
+    if (forced == kDetectFormat) {
+      if (row.detect(book)) return {row.make(book)};
+    } else if (row.format == forced.Kind() && (row.forcing == Forcing::Always || row.detect(book))) {
+      return {row.make(book), forced.Get<uint8_t>(FormatCode::optionByte)};
+    }
+  }
+  return {Make<PlainTextParser>(book)};
+}
+
+}  // namespace folivo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "sources/book_stream.h"
+
+namespace folivo {
+
+// The stream, not yet opened, of the first container that claims the file; that of a plain file
+// when none does. An archive's entries are listed into the book on the way.
+[[nodiscard]] std::unique_ptr<BookStream> ProbeContainer(BookFile& book);
+
+}  // namespace folivo
