@@ -36,7 +36,8 @@ void PrintHeader(const std::vector<int64_t>& counts) {
                "// Written by tools/letter_pairs.cpp.\n// clang-format off\n"
                "inline constexpr LetterPairWeights kLetterPairWeights = {{\n";
   for (size_t i = 0; i < counts.size(); ++i) {
-    const int64_t weight = counts[i] < rarest ? 0 : std::max<int64_t>(counts[i] * kTopWeight / ranked.front(), 1);
+    const int64_t weight =
+        counts[i] < rarest ? 0 : std::max<int64_t>(counts[i] * kTopWeight / ranked.front(), 1);
     std::cout << (i % kLetterClasses == 0 ? "  {" : ",") << std::setw(4) << weight;
     if ((i + 1) % kLetterClasses == 0) std::cout << "},\n";
   }

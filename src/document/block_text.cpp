@@ -6,7 +6,9 @@ namespace folivo {
 namespace {
 
 constexpr bool IsBlank(char16_t c) { return (c <= u' ' && c != kParagraphMark) || c == kNoBreakSpace; }
-constexpr bool IsDash(char16_t c) { return TextView(u"-*\u00B7\u2013\u2014\u2022").find(c) != TextView::npos; }
+constexpr bool IsDash(char16_t c) {
+  return TextView(u"-*\u00B7\u2013\u2014\u2022").find(c) != TextView::npos;
+}
 
 // Works on all positions of a block but the last.
 class Cleaner {

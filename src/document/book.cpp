@@ -24,7 +24,8 @@ bool Book::Open(TextView newPath, TextView newEntryName, int codePage, FormatCod
   if (OpenFile(newPath, newEntryName) && OpenSource()) {
     ParserChoice choice = ChooseParser(*this, format);
     parser = std::move(choice.parser);
-    parser->Parse({codePage == kAutoCodePage ? std::nullopt : std::optional(codePage), settings.defaultCodePage, choice.options});
+    parser->Parse({codePage == kAutoCodePage ? std::nullopt : std::optional(codePage),
+                   settings.defaultCodePage, choice.options});
     isOpen = !readError;
   }
   if (!isOpen) {
@@ -54,10 +55,11 @@ void Book::Close() {
 }
 
 Text Book::BuildInfoText() const {
-  return Format(u"%s%s : %d msec\r\n>%s\r\n>%s\r\n>%s\r\n%d%%/%d%%/%d%%\r\n\r\ncalc %d ms/bitblt %d ms\r\nimage native",
-                path, entryName, openMillis, stream->Describe(), decoder->Describe(), parser->Describe(),
-                Percent(stream->packedSize, stream->size), Percent(stream->packedSize, parser->length),
-                Percent(stream->size, parser->length), layoutMillis, blitMillis);
+  return Format(
+      u"%s%s : %d msec\r\n>%s\r\n>%s\r\n>%s\r\n%d%%/%d%%/%d%%\r\n\r\ncalc %d ms/bitblt %d ms\r\nimage native",
+      path, entryName, openMillis, stream->Describe(), decoder->Describe(), parser->Describe(),
+      Percent(stream->packedSize, stream->size), Percent(stream->packedSize, parser->length),
+      Percent(stream->size, parser->length), layoutMillis, blitMillis);
 }
 
 }  // namespace folivo

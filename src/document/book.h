@@ -8,17 +8,27 @@
 namespace folivo {
 
 // Something that a book turns out to have, for which the shell enables a menu command.
-enum class BookFeature { Bookmarks = 1, Contents, NextTitle, PreviousTitle, GlobalBookmarks, NextBookmark, PreviousBookmark };
+enum class BookFeature {
+  Bookmarks = 1,
+  Contents,
+  NextTitle,
+  PreviousTitle,
+  GlobalBookmarks,
+  NextBookmark,
+  PreviousBookmark
+};
 
 // The open book. One object serves for every book in turn.
 class Book : public BookFile {
  public:
-  Book(SettingsRecord& settings, Clock& clock, Desktop& desktop) : BookFile(clock), settings(settings), desktop(desktop) {}
+  Book(SettingsRecord& settings, Clock& clock, Desktop& desktop)
+      : BookFile(clock), settings(settings), desktop(desktop) {}
   ~Book();
 
   // Closes the book that is open, whatever comes of the new one. A file that is recognised but
   // cannot be read opens as a sentence that says so.
-  bool Open(TextView newPath, TextView newEntryName = {}, int codePage = kAutoCodePage, FormatCode format = kDetectFormat);
+  bool Open(TextView newPath, TextView newEntryName = {}, int codePage = kAutoCodePage,
+            FormatCode format = kDetectFormat);
   void Close();
 
   // For the file properties; a book must be open.

@@ -18,18 +18,26 @@ uint8_t RememberedOptions(const SettingsRecord& settings, BookFormat kind) {
 
 Text CodePageName(int codePage) {
   switch (codePage) {
-    case kCodePageUtf16Le: return u"UCS-2 LE";
-    case kCodePageUtf16Be: return u"UCS-2 BE";
-    case kCodePageUtf8: return u"UTF-8";
-    case kCodePageUtf7: return u"UTF-7";
-    default: return Format(u"cp %d", codePage);
+    case kCodePageUtf16Le:
+      return u"UCS-2 LE";
+    case kCodePageUtf16Be:
+      return u"UCS-2 BE";
+    case kCodePageUtf8:
+      return u"UTF-8";
+    case kCodePageUtf7:
+      return u"UTF-7";
+    default:
+      return Format(u"cp %d", codePage);
   }
 }
 
 }  // namespace
 
 BookParser::BookParser(Book& book)
-    : book(book), stream(*book.stream), decoder(*book.decoder), styles{book.settings.baseStyle, book.settings.textStyles} {}
+    : book(book),
+      stream(*book.stream),
+      decoder(*book.decoder),
+      styles{book.settings.baseStyle, book.settings.textStyles} {}
 
 void BookParser::Parse(const ParseRequest& request) {
   // Every document begins with the base style, unless its format drops these two codes.
@@ -104,7 +112,8 @@ void BookParser::BeginStyledBlock(TextElement element) {
 
 void BookParser::EndStyledBlock(TextElement element) {
   PushCode(ControlCode::PopStyle);
-  if (element == TextElement::Title || (element == TextElement::Subtitle && subtitlesInContents)) EndContentsEntry();
+  if (element == TextElement::Title || (element == TextElement::Subtitle && subtitlesInContents))
+    EndContentsEntry();
   PushParagraph();
 }
 

@@ -31,8 +31,8 @@ struct CollectedWord {
 
   std::array<DocumentCell, kMaxCells> storage;
   size_t count = 0;
-  Position next = 0;           // where the following word is collected from
-  bool endsParagraph = false;  // a paragraph mark follows, or there is no word up to the document's end
+  Position next = 0;                 // where the following word is collected from
+  bool endsParagraph = false;        // a paragraph mark follows, or there is no word up to the document's end
   ParagraphStyleWord nextParagraph;  // the style in that mark
 
   [[nodiscard]] std::span<const DocumentCell> Cells() const { return std::span(storage).first(count); }
@@ -59,10 +59,12 @@ class BookParser {
 
   // A filler, and 0, outside the document.
   [[nodiscard]] char16_t CharAt(Position position) {
-    return Holds(position) ? LoadTextBlock(position / kBlockPositions).chars[position % kBlockPositions] : kFiller;
+    return Holds(position) ? LoadTextBlock(position / kBlockPositions).chars[position % kBlockPositions]
+                           : kFiller;
   }
   [[nodiscard]] uint32_t AttrAt(Position position) {
-    return Holds(position) ? LoadTextBlock(position / kBlockPositions).attributes[position % kBlockPositions] : 0;
+    return Holds(position) ? LoadTextBlock(position / kBlockPositions).attributes[position % kBlockPositions]
+                           : 0;
   }
 
   // The characters from a position to the end of its block, good until another block is loaded.
@@ -74,6 +76,9 @@ class BookParser {
   [[nodiscard]] StyleWord StyleBefore(Position position);
   // The start of an earlier paragraph that has text; a space, when that paragraph is very long.
   [[nodiscard]] Position PrevParagraphBoundary(Position end);
+
+  // The positions of all picture objects. Only the blocks that may hold one are rebuilt.
+  [[nodiscard]] std::vector<Position> PicturePositions();
 
   // Where in the source the position is read.
   [[nodiscard]] SourceOffset SourceOffsetAt(Position position);
@@ -208,6 +213,7 @@ class BookParser {
   struct TextBlock {
     SourceOffset sourceOffset;
     ScanState state;
+    bool mayHoldPicture = false;
   };
   struct BlockCacheSlot {
     int block = -1;

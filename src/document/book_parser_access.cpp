@@ -87,6 +87,17 @@ StyleWord BookParser::StyleBefore(Position position) {
   return blocks_[position / kBlockPositions].state.PackStyleWord(styles);
 }
 
+std::vector<Position> BookParser::PicturePositions() {
+  std::vector<Position> positions;
+  for (Position start = 0; start < length; start += kBlockPositions) {
+    if (!blocks_[start / kBlockPositions].mayHoldPicture) continue;
+    for (Position i = start; i < start + kBlockPositions; ++i) {
+      if (CharAt(i) == kPictureObject) positions.push_back(i);
+    }
+  }
+  return positions;
+}
+
 Position BookParser::PrevParagraphBoundary(Position end) {
   bool passedText = false;
   for (Position i = end - 1; i > 0; --i) {

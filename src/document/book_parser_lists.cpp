@@ -20,7 +20,8 @@ void AppendCollapsingBlanks(Text& text, char16_t c) {
 Text FieldValue(const std::vector<DescriptionField>& description, TextView label) {
   const auto field = std::ranges::find(description, label, &DescriptionField::label);
   Text value = field == description.end() ? Text() : field->value;
-  std::ranges::replace_if(value, [](char16_t c) { return c < u' '; }, u' ');
+  std::ranges::replace_if(
+      value, [](char16_t c) { return c < u' '; }, u' ');
   return value;
 }
 
@@ -69,7 +70,8 @@ void BookParser::AddAnchor(TextView name, Position position) {
 }
 
 const Anchor* BookParser::FindAnchor(TextView name) const {
-  const auto found = std::ranges::find_if(anchors, [&](const Anchor& anchor) { return EqualNoCase(anchor.name, name); });
+  const auto found =
+      std::ranges::find_if(anchors, [&](const Anchor& anchor) { return EqualNoCase(anchor.name, name); });
   return found == anchors.end() ? nullptr : &*found;
 }
 

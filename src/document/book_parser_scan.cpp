@@ -8,7 +8,7 @@
 namespace folivo {
 namespace {
 
-// A reader gives a zero only for a zero byte, and those are then counted one by one.
+// All but U+0000, which fills the list of exceptions.
 constexpr PlainCharPredicate kAnyChar{.lowest = 0};
 
 }  // namespace
@@ -25,8 +25,9 @@ void BookParser::ScanStep(Position blockEnd) {
   if (!scanState.pending.IsEmpty()) {
     const PendingCode code = scanState.pending.Pop();
     if (titleOpen_ && code.code == ControlCode::ParagraphStart) AddContentsTitleChar(u' ');
-    if (titleOpen_ && code.code == ControlCode::Character && code.argument != kFiller) AddContentsTitleChar(code.argument);
-    scanState.Apply(code, styles);
+    if (titleOpen_ && code.code == ControlCode::Character && code.argument != kFiller)
+      AddContentsTitleChar(code.argument);
+    blocks_.back().mayHoldPicture |= scanState.Apply(code, styles).character == kPictureObject;
     ++length;
     return;
   }

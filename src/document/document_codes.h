@@ -10,9 +10,10 @@ namespace folivo {
 using Position = int32_t;
 
 // The characters with a fixed meaning; every other value is text.
-inline constexpr char16_t kFiller = 0;            // shows nothing
-inline constexpr char16_t kParagraphMark = 10;    // its attribute is the style of the paragraph that starts here
-inline constexpr char16_t kStyleMark = 16;        // its attribute is the StyleWord in force from here on
+inline constexpr char16_t kFiller = 0;  // shows nothing
+inline constexpr char16_t kParagraphMark =
+    10;                                     // its attribute is the style of the paragraph that starts here
+inline constexpr char16_t kStyleMark = 16;  // its attribute is the StyleWord in force from here on
 inline constexpr char16_t kLinkTargetChar = 23;   // its attribute is a character of the next link's target
 inline constexpr char16_t kPictureNameChar = 24;  // its attribute is a character of the next picture's name
 inline constexpr char16_t kFirstObjectChar = 0xFFFB;  // from here up nothing is text

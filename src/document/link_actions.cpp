@@ -12,7 +12,8 @@ constexpr TextView kOutsideSchemes[] = {u"http://", u"https://", u"file://", u"m
 constexpr TextView kMemberScheme = u"file:";
 
 bool IsOutsideAddress(TextView target) {
-  return std::ranges::any_of(kOutsideSchemes, [&](TextView scheme) { return StartsWithNoCase(scheme, target); });
+  return std::ranges::any_of(kOutsideSchemes,
+                             [&](TextView scheme) { return StartsWithNoCase(scheme, target); });
 }
 
 bool AskToOpen(const Book& book, TextView target) {

@@ -16,7 +16,9 @@ Text PictureNameAt(BookParser& parser, Position position) {
 }
 
 PictureEntry* FindListed(BookParser& parser, TextView name) {
-  const auto sameName = [name](const PictureEntry& picture) { return std::ranges::equal(picture.name, name, {}, RestoreQuote, RestoreQuote); };
+  const auto sameName = [name](const PictureEntry& picture) {
+    return std::ranges::equal(picture.name, name, {}, RestoreQuote, RestoreQuote);
+  };
   const auto found = std::ranges::find_if(parser.pictures, sameName);
   return found == parser.pictures.end() ? nullptr : &*found;
 }
@@ -38,7 +40,8 @@ PictureEntry* FindDecoded(BookParser& parser, const Text& name, Colour backgroun
   }
 
   PictureEntry& named = parser.namedPicture;
-  if ((named.name == name && !named.bitmap.IsEmpty()) || DecodeInto(named, parser.stream.LoadPicture(name), background)) {
+  if ((named.name == name && !named.bitmap.IsEmpty()) ||
+      DecodeInto(named, parser.stream.LoadPicture(name), background)) {
     named.name = name;
     return &named;
   }
@@ -57,7 +60,8 @@ std::optional<Text> PathBesideBook(const Book& book, TextView name, PictureKind 
   const TextView folder = FolderOf(book.path);
   for (int copy = 1; copy <= kMaxCopies; ++copy) {
     const Text ending = (copy == 1 ? Text() : Format(u" (%d)", copy)).append(extension);
-    while (!stem.empty() && folder.size() + stem.size() + ending.size() > kMaxPathLength) stem.remove_prefix(1);
+    while (!stem.empty() && folder.size() + stem.size() + ending.size() > kMaxPathLength)
+      stem.remove_prefix(1);
     const Text path = Text(folder).append(stem).append(ending);
     if (IsNameFree(path) || ReadWholeFile(path, bytes.size()) == bytes) return path;
   }
@@ -67,7 +71,8 @@ std::optional<Text> PathBesideBook(const Book& book, TextView name, PictureKind 
 std::optional<Text> PathToOpen(BookParser& parser, TextView name, bool inSource, const Bytes& bytes) {
   const PictureKind kind = PictureKindOf(bytes).value_or(PictureKind::Bmp);
   if (inSource) return PathBesideBook(parser.book, name, kind, bytes);
-  if (parser.stream.kind == StreamKind::Plain && HasExtensionOf(kind, name)) return parser.stream.ResolvePath(name);
+  if (parser.stream.kind == StreamKind::Plain && HasExtensionOf(kind, name))
+    return parser.stream.ResolvePath(name);
   return parser.stream.TempFilePath(ExtensionOf(kind).substr(1));
 }
 
@@ -79,8 +84,11 @@ void SavePictureAndOpen(BookParser& parser, TextView name) {
 
   Book& book = parser.book;
   const auto path = PathToOpen(parser, name, inSource, *bytes);
-  if (!path || !book.onAsk(Format(u"%s (\"%s\")?", DocumentTexts::saveImageAndOpen, *path), MessageKind::Question)) return;
-  if (ReadWholeFile(*path, bytes->size()) == bytes || WriteWholeFile(*path, *bytes)) book.desktop.OpenFile(*path);
+  if (!path ||
+      !book.onAsk(Format(u"%s (\"%s\")?", DocumentTexts::saveImageAndOpen, *path), MessageKind::Question))
+    return;
+  if (ReadWholeFile(*path, bytes->size()) == bytes || WriteWholeFile(*path, *bytes))
+    book.desktop.OpenFile(*path);
 }
 
 }  // namespace

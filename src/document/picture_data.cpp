@@ -51,10 +51,14 @@ std::optional<Bytes> LoadPictureData(TextDecoder& decoder, const PictureEntry& p
   if (start < 0 || end <= start || end >= decoder.size || end - start > kMaxSourceBytes) return std::nullopt;
 
   switch (picture.dataKind) {
-    case PictureData::Base64: return Base64ToBytes(decoder.ReadBytes(start, end - start));
-    case PictureData::HexDigits: return HexToBytes(decoder.ReadBytes(start, end - start));
-    case PictureData::RawBytes: return decoder.ReadBytes(start, end - start + 1);
-    default: return std::nullopt;
+    case PictureData::Base64:
+      return Base64ToBytes(decoder.ReadBytes(start, end - start));
+    case PictureData::HexDigits:
+      return HexToBytes(decoder.ReadBytes(start, end - start));
+    case PictureData::RawBytes:
+      return decoder.ReadBytes(start, end - start + 1);
+    default:
+      return std::nullopt;
   }
 }
 

@@ -4,7 +4,8 @@ namespace folivo {
 namespace {
 
 // An emphasis that forces italic or bold replaces the paragraph's mode; one that inverts is noted beside it.
-void AddEmphasisMode(StyleWord& word, EmphasisMode mode, const ScatteredBitField& modeField, BitField inverted) {
+void AddEmphasisMode(StyleWord& word, EmphasisMode mode, const ScatteredBitField& modeField,
+                     BitField inverted) {
   if (mode == EmphasisMode::Never || mode == EmphasisMode::Always) {
     word.Set(modeField, mode);
   } else {
@@ -42,7 +43,9 @@ StyleWord ScanState::PackStyleWord(const DocumentStyles& documentStyles) const {
   const bool bold = IsOn(AttributeBit::Bold);
   const bool italic = IsOn(AttributeBit::Italic);
   if (bold || italic) {
-    AddEmphasis(word, documentStyles[!bold ? TextElement::Italic : italic ? TextElement::BoldItalic : TextElement::Bold]);
+    AddEmphasis(word, documentStyles[!bold    ? TextElement::Italic
+                                     : italic ? TextElement::BoldItalic
+                                              : TextElement::Bold]);
   }
 
   word.Set(StyleWord::link, IsOn(AttributeBit::Link));
@@ -56,17 +59,32 @@ StyleWord ScanState::PackStyleWord(const DocumentStyles& documentStyles) const {
 DocumentChar ScanState::Apply(PendingCode code, const DocumentStyles& documentStyles) {
   const auto styleMark = [&] { return DocumentChar{kStyleMark, PackStyleWord(documentStyles).bits}; };
   switch (code.code) {
-    case ControlCode::Character: return {static_cast<char16_t>(code.argument)};
-    case ControlCode::ParagraphStart: return {kParagraphMark, ParagraphStyle(documentStyles).bits};
-    case ControlCode::ExplicitParagraph: return {kParagraphMark, code.argument};
-    case ControlCode::StyleRefresh: return styleMark();
-    case ControlCode::ExplicitStyle: return {kStyleMark, code.argument};
-    case ControlCode::LinkTarget: return {kLinkTargetChar, code.argument};
-    case ControlCode::PictureName: return {kPictureNameChar, code.argument};
-    case ControlCode::AttributeOn: attributes[code.argument].Enter(); return styleMark();
-    case ControlCode::AttributeOff: attributes[code.argument].Leave(); return styleMark();
-    case ControlCode::HiddenOn: hidden.Enter(); break;
-    case ControlCode::HiddenOff: hidden.Leave(); break;
+    case ControlCode::Character:
+      return {static_cast<char16_t>(code.argument)};
+    case ControlCode::ParagraphStart:
+      return {kParagraphMark, ParagraphStyle(documentStyles).bits};
+    case ControlCode::ExplicitParagraph:
+      return {kParagraphMark, code.argument};
+    case ControlCode::StyleRefresh:
+      return styleMark();
+    case ControlCode::ExplicitStyle:
+      return {kStyleMark, code.argument};
+    case ControlCode::LinkTarget:
+      return {kLinkTargetChar, code.argument};
+    case ControlCode::PictureName:
+      return {kPictureNameChar, code.argument};
+    case ControlCode::AttributeOn:
+      attributes[code.argument].Enter();
+      return styleMark();
+    case ControlCode::AttributeOff:
+      attributes[code.argument].Leave();
+      return styleMark();
+    case ControlCode::HiddenOn:
+      hidden.Enter();
+      break;
+    case ControlCode::HiddenOff:
+      hidden.Leave();
+      break;
     case ControlCode::PushStyle:
       if (styles.size() < kMaxNesting) styles.push_back({{code.argument}});
       break;

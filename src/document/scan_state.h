@@ -25,7 +25,16 @@ enum class ControlCode : uint8_t {
   PictureName,        // the argument is a character of a picture's name
 };
 
-enum class AttributeBit : uint8_t { Bold, Italic, Link, Strike, Subscript, Superscript, Underline, Monospace };
+enum class AttributeBit : uint8_t {
+  Bold,
+  Italic,
+  Link,
+  Strike,
+  Subscript,
+  Superscript,
+  Underline,
+  Monospace
+};
 inline constexpr size_t kAttributeCount = 8;
 
 // A nesting count that neither wraps nor goes below zero.
@@ -73,7 +82,9 @@ struct DocumentStyles {
   TextStyleWord base;
   std::array<TextStyleWord, kTextElementCount> elements;
 
-  [[nodiscard]] TextStyleWord operator[](TextElement element) const { return elements[static_cast<size_t>(element)]; }
+  [[nodiscard]] TextStyleWord operator[](TextElement element) const {
+    return elements[static_cast<size_t>(element)];
+  }
 };
 
 // One position of a document.
@@ -90,11 +101,15 @@ struct ScanState {
   std::vector<ParagraphStyleWord> styles;  // pushed above the base style
   std::array<Depth, kAttributeCount> attributes;
   Depth hidden;
-  int sectionDepth = 0;    // a new contents entry takes it as its depth
+  int sectionDepth = 0;  // a new contents entry takes it as its depth
   std::any formatWords;  // the format's own state; see BookParser::FormatState
 
-  [[nodiscard]] Depth& operator[](AttributeBit attribute) { return attributes[static_cast<size_t>(attribute)]; }
-  [[nodiscard]] bool IsOn(AttributeBit attribute) const { return attributes[static_cast<size_t>(attribute)].Value() > 0; }
+  [[nodiscard]] Depth& operator[](AttributeBit attribute) {
+    return attributes[static_cast<size_t>(attribute)];
+  }
+  [[nodiscard]] bool IsOn(AttributeBit attribute) const {
+    return attributes[static_cast<size_t>(attribute)].Value() > 0;
+  }
 
   [[nodiscard]] ParagraphStyleWord ParagraphStyle(const DocumentStyles& documentStyles) const {
     return styles.empty() ? documentStyles.base : styles.back();

@@ -47,9 +47,10 @@ class Search {
   [[nodiscard]] size_t FindCandidate(TextView chars) const {
     const char16_t lower = searchLower_.front();
     const char16_t upper = searchUpper_.front();
-    const auto found = lower > u' ' && lower < kFirstObjectChar && lower != kWildcard
-                           ? std::find_if(chars.begin(), chars.end(), [=](char16_t c) { return c == lower || c == upper; })
-                           : std::find_if(chars.begin(), chars.end(), [this](char16_t c) { return CanStart(c); });
+    const auto found =
+        lower > u' ' && lower < kFirstObjectChar && lower != kWildcard
+            ? std::find_if(chars.begin(), chars.end(), [=](char16_t c) { return c == lower || c == upper; })
+            : std::find_if(chars.begin(), chars.end(), [this](char16_t c) { return CanStart(c); });
     return found - chars.begin();
   }
 
@@ -76,7 +77,8 @@ class Search {
 };
 
 Position WordStart(BookParser& parser, Position position) {
-  while (position > 0 && parser.CharAt(position) != u' ' && parser.CharAt(position) != kParagraphMark) --position;
+  while (position > 0 && parser.CharAt(position) != u' ' && parser.CharAt(position) != kParagraphMark)
+    --position;
   return position > 0 ? position + 1 : 0;
 }
 

@@ -6,7 +6,8 @@ namespace folivo {
 namespace {
 
 bool EndsWord(char16_t c, WordEnds wordEnds) {
-  return wordEnds == WordEnds::BlanksOnly ? c == u' ' || c == kParagraphMark : CharBreakClass(c) != BreakClass::Letter;
+  return wordEnds == WordEnds::BlanksOnly ? c == u' ' || c == kParagraphMark
+                                          : CharBreakClass(c) != BreakClass::Letter;
 }
 
 Text TextOf(BookParser& parser, Position first, Position last) {

@@ -51,6 +51,8 @@ Bytes BookFile::Read(int64_t position, size_t count) {
   return bytes;
 }
 
-bool BookFile::AskToRetry() const { return !unattended && onAsk(DocumentTexts::readError, MessageKind::Question); }
+bool BookFile::AskToRetry() const {
+  return !unattended && onAsk(DocumentTexts::readError, MessageKind::Question);
+}
 
 }  // namespace folivo

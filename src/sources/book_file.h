@@ -45,7 +45,7 @@ class BookFile {
   [[nodiscard]] bool AskToRetry() const;
 
   Clock& clock;
-  Slot<void(bool on)> onBusy;                          // nests
+  Slot<void(bool on)> onBusy;                         // nests
   Slot<bool(TextView text, MessageKind kind)> onAsk;  // true for OK
   Text dataFolder;
 

@@ -44,7 +44,8 @@ Bytes BookStream::Read(int64_t position, size_t count) {
   // The size is only what the file claims, so memory grows with the bytes that really arrive.
   constexpr size_t kStep = kCachedBlocks * kBlockSize;
   Bytes bytes;
-  for (size_t done = 0; done == bytes.size() && done < count && position < size; done += kStep, position += kStep) {
+  for (size_t done = 0; done == bytes.size() && done < count && position < size;
+       done += kStep, position += kStep) {
     bytes.resize(done + std::min({kStep, count - done, static_cast<size_t>(size - position)}));
     const auto delivered = ReadAt(position, ByteSpan(bytes).subspan(done));
     if (!delivered) return {};
@@ -55,7 +56,8 @@ Bytes BookStream::Read(int64_t position, size_t count) {
 
 void BookStream::PreloadAll() {
   if (size > kCachedBlocks * kBlockSize) return;
-  for (SourceOffset start = 0; start < size && !book.readError; start += kBlockSize) std::ignore = BlockAt(start);
+  for (SourceOffset start = 0; start < size && !book.readError; start += kBlockSize)
+    std::ignore = BlockAt(start);
 }
 
 const BookStream::Cache::Page* BookStream::BlockAt(SourceOffset position) {
@@ -104,6 +106,8 @@ Text BookStream::ResolvePath(TextView reference) const {
 
 Text BookStream::Describe() const { return Format(u"bypass %d byte", size); }
 
-Text BookStream::TempFilePath(TextView extension) const { return (book.dataFolder + u"#fvi##1.").append(extension); }
+Text BookStream::TempFilePath(TextView extension) const {
+  return (book.dataFolder + u"#fvi##1.").append(extension);
+}
 
 }  // namespace folivo

@@ -5,7 +5,17 @@
 
 namespace folivo {
 
-enum class StreamKind { Plain = 0, Gzip = 1, Zip = 2, Ztxt = 3, Rar = 7, Chm = 8, Odt = 9, Docx = 10, Rocket = 13 };
+enum class StreamKind {
+  Plain = 0,
+  Gzip = 1,
+  Zip = 2,
+  Ztxt = 3,
+  Rar = 7,
+  Chm = 8,
+  Odt = 9,
+  Docx = 10,
+  Rocket = 13
+};
 
 // What a name turned out to be.
 enum class EntryKind { None, File, ArchiveMember };
@@ -13,7 +23,9 @@ enum class EntryKind { None, File, ArchiveMember };
 // Pictures and auxiliary parts are loaded whole, and only within these sizes.
 inline constexpr int32_t kMinLoadedSize = 17;
 inline constexpr int32_t kMaxLoadedSize = (1 << 20) - 1;
-[[nodiscard]] constexpr bool IsLoadableSize(int64_t size) { return size >= kMinLoadedSize && size <= kMaxLoadedSize; }
+[[nodiscard]] constexpr bool IsLoadableSize(int64_t size) {
+  return size >= kMinLoadedSize && size <= kMaxLoadedSize;
+}
 
 // The container of a book: delivers the bytes of one entry of the book file through a block cache.
 class BookStream {

@@ -22,7 +22,9 @@ class PageCache {
     }
   };
 
-  [[nodiscard]] static constexpr SourceOffset StartOf(SourceOffset position) { return position / PageSize * PageSize; }
+  [[nodiscard]] static constexpr SourceOffset StartOf(SourceOffset position) {
+    return position / PageSize * PageSize;
+  }
 
   [[nodiscard]] const Page* Find(SourceOffset position) const {
     for (const Page& page : pages_) {

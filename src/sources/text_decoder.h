@@ -37,7 +37,9 @@ class TextDecoder {
   // An auxiliary entry, whole, such as the styles of an office document.
   [[nodiscard]] virtual std::optional<Bytes> LoadPart(TextView /*reference*/) { return std::nullopt; }
   // The bytes of a picture that the decoder holds, by the two numbers that the parser recorded for it.
-  [[nodiscard]] virtual std::optional<Bytes> LoadPicture(int32_t /*start*/, int32_t /*end*/) { return std::nullopt; }
+  [[nodiscard]] virtual std::optional<Bytes> LoadPicture(int32_t /*start*/, int32_t /*end*/) {
+    return std::nullopt;
+  }
   [[nodiscard]] virtual Text Describe() const { return u"bypass"; }
 
   [[nodiscard]] bool IsWord() const { return type >= DecoderType::WordDos; }

@@ -13,7 +13,8 @@ constexpr int kMaxControlRun = 64;
 }  // namespace
 
 void PlainTextParser::Begin(const ParseRequest& request) {
-  const auto wanted = request.codePage ? request.codePage : DetectCodePage(decoder.ReadBytes(0, kDetectionSampleSize));
+  const auto wanted =
+      request.codePage ? request.codePage : DetectCodePage(decoder.ReadBytes(0, kDetectionSampleSize));
   UseCodePage(wanted.value_or(request.defaultCodePage));
   SetFormatOptions(BookFormat::PlainText, request.options);
   scanCallsNextChar = false;
@@ -26,10 +27,14 @@ std::optional<PlainCharPredicate> PlainTextParser::PlainChars() const {
 
 char16_t PlainTextParser::MapChar(char16_t c) {
   switch (c) {
-    case u'\t': return u' ';
-    case u'\n': return kEmitParagraphMark;
-    case kNoBreakHyphen: return u'-';
-    default: return c < u' ' ? kEmitStyleMark : c;
+    case u'\t':
+      return u' ';
+    case u'\n':
+      return kEmitParagraphMark;
+    case kNoBreakHyphen:
+      return u'-';
+    default:
+      return c < u' ' ? kEmitStyleMark : c;
   }
 }
 

@@ -26,7 +26,8 @@ CharReader::CharReader(TextDecoder& decoder, int codePage) : decoder_(&decoder),
   UseCodePage(codePage);
 }
 
-CharReader::CharReader(Bytes part, int codePage) : size_(static_cast<int32_t>(part.size())), window_(std::move(part)) {
+CharReader::CharReader(Bytes part, int codePage)
+    : size_(static_cast<int32_t>(part.size())), window_(std::move(part)) {
   UseCodePage(codePage);
 }
 
@@ -110,8 +111,9 @@ int CharReader::TakePlain(const PlainCharPredicate& plain, int limit, char16_t* 
   while (count < limit && offset_ < end) {
     if (utf8 && IsInWindow(offset_)) {
       const ByteView ahead = ByteView(window_).subspan(offset_ - windowStart_);
-      const auto run = utf8_runs::TakePlainWords<Store>(ahead.first(std::min<size_t>(ahead.size(), end - offset_)),
-                                                        plain, limit - count, Store ? text + count : nullptr);
+      const auto run =
+          utf8_runs::TakePlainWords<Store>(ahead.first(std::min<size_t>(ahead.size(), end - offset_)), plain,
+                                           limit - count, Store ? text + count : nullptr);
       offset_ += static_cast<SourceOffset>(run.bytes);
       count += run.characters;
     }
@@ -130,7 +132,9 @@ int CharReader::TakePlain(const PlainCharPredicate& plain, int limit, char16_t* 
   return count;
 }
 
-int CharReader::SkipPlain(const PlainCharPredicate& plain, int limit) { return TakePlain<false>(plain, limit, nullptr); }
+int CharReader::SkipPlain(const PlainCharPredicate& plain, int limit) {
+  return TakePlain<false>(plain, limit, nullptr);
+}
 
 int CharReader::ReadPlain(const PlainCharPredicate& plain, std::span<char16_t> text) {
   return TakePlain<true>(plain, static_cast<int>(text.size()), text.data());

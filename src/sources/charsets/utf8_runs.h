@@ -18,7 +18,9 @@ inline constexpr uint64_t kLowBits = ~kFlags;
   return ~(word + (0x80 - limit) * kEveryByte) & kFlags;
 }
 
-[[nodiscard]] constexpr int CountFlags(uint64_t flags) { return static_cast<int>((flags >> 7) * kEveryByte >> 56); }
+[[nodiscard]] constexpr int CountFlags(uint64_t flags) {
+  return static_cast<int>((flags >> 7) * kEveryByte >> 56);
+}
 
 [[nodiscard]] constexpr uint64_t RefusedAscii(uint64_t word, const PlainCharPredicate& plain) {
   const uint64_t low = word & kLowBits;
@@ -60,7 +62,8 @@ template <bool Store>
     const uint64_t otherLeads = leads & (word << 2 | BytesBelow(word & kPayloadOfLead, 1));
     if ((otherLeads | (continuations ^ (leads << 8 | openLead)) | RefusedAscii(word, plain)) != 0) break;
 
-    if constexpr (Store) DecodeWord(&bytes[run.bytes], run.bytes > 0 ? bytes[run.bytes - 1] : 0, text + run.characters);
+    if constexpr (Store)
+      DecodeWord(&bytes[run.bytes], run.bytes > 0 ? bytes[run.bytes - 1] : 0, text + run.characters);
     run.characters += int{kWordSize} - CountFlags(leads);
     run.bytes += kWordSize;
     openLead = leads >> 56;

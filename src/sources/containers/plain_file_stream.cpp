@@ -12,7 +12,9 @@ BookStream::BlockResult PlainFileStream::ReadBlock(SourceOffset start, Bytes& bl
   return book.ReadAt(start, block) ? BlockResult::Done : BlockResult::Failed;
 }
 
-EntryKind PlainFileStream::FindEntry(Text& name) { return File::Open(name) ? EntryKind::File : EntryKind::None; }
+EntryKind PlainFileStream::FindEntry(Text& name) {
+  return File::Open(name) ? EntryKind::File : EntryKind::None;
+}
 
 std::optional<Text> PlainFileStream::ExtractToTemp(TextView reference) {
   Text path = ResolvePath(reference);

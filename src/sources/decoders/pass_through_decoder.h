@@ -17,7 +17,9 @@ class PassThroughDecoder final : public TextDecoder {
   std::optional<Bytes> LoadPart(TextView reference) override { return stream.LoadEntry(reference); }
 
  private:
-  size_t FillPage(SourceOffset start, ByteSpan page) override { return stream.ReadAt(start, page).value_or(0); }
+  size_t FillPage(SourceOffset start, ByteSpan page) override {
+    return stream.ReadAt(start, page).value_or(0);
+  }
 };
 
 }  // namespace folivo

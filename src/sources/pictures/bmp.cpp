@@ -57,8 +57,8 @@ bool IsSupported(const BmpHeader& header) {
   if (header.size == kCoreHeaderSize || header.size == kInfoHeaderSize || header.size == kOs2HeaderSize) {
     return plain || (header.compression == Compression::BitFields && header.bitCount > kMaxIndexedBits);
   }
-  return header.size > kInfoHeaderSize && plain && header.imageSize == header.PixelBytes() && header.planes == 1 &&
-         header.colourCount == 0;
+  return header.size > kInfoHeaderSize && plain && header.imageSize == header.PixelBytes() &&
+         header.planes == 1 && header.colourCount == 0;
 }
 
 // Turns the stored value of a pixel into its colour, by the palette or by three masks.
@@ -83,7 +83,8 @@ class PixelFormat {
 
   [[nodiscard]] uint32_t PixelAt(ByteView row, size_t x) const {
     const size_t bit = x * bitCount_;
-    if (bitCount_ <= kMaxIndexedBits) return palette_[row[bit / 8] >> (8 - bitCount_ - bit % 8) & ((1 << bitCount_) - 1)];
+    if (bitCount_ <= kMaxIndexedBits)
+      return palette_[row[bit / 8] >> (8 - bitCount_ - bit % 8) & ((1 << bitCount_) - 1)];
     uint32_t value = 0;
     for (int i = 0; i < bitCount_ / 8; ++i) value |= uint32_t{row[bit / 8 + i]} << (8 * i);
     return Image::Pixel(Channel(value, masks_[0]), Channel(value, masks_[1]), Channel(value, masks_[2]));
@@ -113,7 +114,8 @@ std::optional<Image> DecodeBmp(ByteView bytes) {
 
   Image image({static_cast<int>(header.width), static_cast<int>(std::abs(header.height))});
   for (int y = 0; y < image.Height(); ++y) {
-    const ByteView stored = pixels.subspan(header.Stride() * (header.height < 0 ? y : image.Height() - 1 - y));
+    const ByteView stored =
+        pixels.subspan(header.Stride() * (header.height < 0 ? y : image.Height() - 1 - y));
     const auto row = image.Row(y);
     for (size_t x = 0; x < row.size(); ++x) row[x] = format.PixelAt(stored, x);
   }

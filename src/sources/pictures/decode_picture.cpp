@@ -14,26 +14,35 @@ std::optional<PictureKind> PictureKindOf(ByteView bytes) {
 
 TextView ExtensionOf(PictureKind kind) {
   switch (kind) {
-    case PictureKind::Jpeg: return u".jpg";
-    case PictureKind::Png: return u".png";
-    case PictureKind::Bmp: return u".bmp";
-    case PictureKind::Gif: return u".gif";
+    case PictureKind::Jpeg:
+      return u".jpg";
+    case PictureKind::Png:
+      return u".png";
+    case PictureKind::Bmp:
+      return u".bmp";
+    case PictureKind::Gif:
+      return u".gif";
   }
   return {};
 }
 
 bool HasExtensionOf(PictureKind kind, TextView name) {
-  return EndsWithNoCase(ExtensionOf(kind), name) || (kind == PictureKind::Jpeg && EndsWithNoCase(u".jpeg", name));
+  return EndsWithNoCase(ExtensionOf(kind), name) ||
+         (kind == PictureKind::Jpeg && EndsWithNoCase(u".jpeg", name));
 }
 
 std::optional<Image> DecodePicture(ByteView bytes, Colour background) {
   const auto kind = PictureKindOf(bytes);
   if (!kind) return std::nullopt;
   switch (*kind) {
-    case PictureKind::Jpeg: return DecodeJpeg(bytes);
-    case PictureKind::Png: return DecodePng(bytes, background);
-    case PictureKind::Bmp: return DecodeBmp(bytes);
-    case PictureKind::Gif: return DecodeGif(bytes);
+    case PictureKind::Jpeg:
+      return DecodeJpeg(bytes);
+    case PictureKind::Png:
+      return DecodePng(bytes, background);
+    case PictureKind::Bmp:
+      return DecodeBmp(bytes);
+    case PictureKind::Gif:
+      return DecodeGif(bytes);
   }
   return std::nullopt;
 }

@@ -58,7 +58,8 @@ std::optional<Image> ReadImage(GifFileType& gif) {
   for (const RowPass pass : place.Interlace ? std::span<const RowPass>(kInterlaced) : kInOrder) {
     for (int y = pass.first; y < place.Height; y += pass.step) {
       if (DGifGetLine(&gif, indexes.data(), place.Width) != GIF_OK) return std::nullopt;
-      std::ranges::transform(indexes, image.Row(y).begin(), [map](uint8_t index) { return PixelOf(map, index); });
+      std::ranges::transform(indexes, image.Row(y).begin(),
+                             [map](uint8_t index) { return PixelOf(map, index); });
     }
   }
   return image;

@@ -41,7 +41,8 @@ class JpegReader {
 
     info_.out_color_space = JCS_EXT_BGRA;
     const unsigned side = std::max(info_.image_width, info_.image_height);
-    while (side / info_.scale_denom > kMaxShownSide && info_.scale_denom < kMaxScaleDown) info_.scale_denom *= 2;
+    while (side / info_.scale_denom > kMaxShownSide && info_.scale_denom < kMaxScaleDown)
+      info_.scale_denom *= 2;
     jpeg_calc_output_dimensions(&info_);
     if (!IsSanePictureSize(info_.output_width, info_.output_height)) return false;
 

@@ -23,11 +23,13 @@ class PngReader {
     if (info_ == nullptr) return false;
     if (setjmp(png_jmpbuf(png_)) != 0) return false;
     png_set_read_fn(png_, &bytes_, Supply);
-    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);  // texts and profiles are of no use
+    png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr,
+                                -1);  // texts and profiles are of no use
     png_read_info(png_, info_);
     const int64_t width = png_get_image_width(png_, info_);
     const int64_t height = png_get_image_height(png_, info_);
-    if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE || !IsSanePictureSize(width, height)) return false;
+    if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE || !IsSanePictureSize(width, height))
+      return false;
 
     png_set_expand(png_);
     png_set_strip_16(png_);
@@ -37,7 +39,8 @@ class PngReader {
     png_read_update_info(png_, info_);
 
     image = Image({static_cast<int>(width), static_cast<int>(height)});
-    for (int y = 0; y < image.Height(); ++y) png_read_row(png_, reinterpret_cast<png_bytep>(image.Row(y).data()), nullptr);
+    for (int y = 0; y < image.Height(); ++y)
+      png_read_row(png_, reinterpret_cast<png_bytep>(image.Row(y).data()), nullptr);
     return true;
   }
 
