@@ -68,17 +68,18 @@ class BookMarks {
   [[nodiscard]] std::optional<int> PreviousBookmark(int position) const;
 
  private:
-  [[nodiscard]] bool Parse(ByteReader file);
+  [[nodiscard]] bool Parse(ByteReader file, int textLength);
   [[nodiscard]] Bytes Serialise() const;
+  [[nodiscard]] bool IsEmpty() const;
   void IndexBookmarks();
   void SaveChange();
 
   Text path_;  // empty when no file may be written
-  int textLength_ = 0;
   bool unsaved_ = false;
   std::vector<Mark> marks_;
   std::vector<Mark> hiddenMarks_;
-  std::vector<Bookmark> bookmarks_;  // in the file's order, the hidden ones too
+  std::vector<Bookmark> bookmarks_;  // in the file's order
+  std::vector<Bookmark> hiddenBookmarks_;
   std::vector<Bookmark> sortedBookmarks_;
 };
 

@@ -8,6 +8,9 @@
 
 namespace folivo {
 
+// In the place of the name of a background or a hyphenation dictionary.
+inline constexpr std::u16string_view kNoFile = u"NONE";
+
 struct FontMetricsWord : BitWord {
   static constexpr BitField size{0, 8};
   static constexpr SignedBitField lineSpacing{8, 6}, width{14, 4};
@@ -17,6 +20,7 @@ struct FontMetricsWord : BitWord {
 struct FontSlot {
   static constexpr int kMinSize = 7, kMaxSize = 70;
   static constexpr int kMaxLineSpacing = 12, kMaxWidth = 3;  // either way from zero
+  static constexpr int kDefaultLineSpacing = -1;
 
   FontMetricsWord metrics;
   FixedText<32> face;
@@ -42,6 +46,7 @@ struct Margins : BitWord {
     BitField percent;  // the value is a percentage of the page, not pixels
   };
   static constexpr Side left{{0, 7}, {7}}, top{{8, 7}, {15}}, right{{16, 7}, {23}}, bottom{{24, 7}, {31}};
+  static constexpr int kDefault = 2, kMax = 50, kMinVertical = -2;
 };
 
 // One of the eight looks of the page. Profile files hold this record too.

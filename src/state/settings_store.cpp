@@ -1,0 +1,29 @@
+#include "state/settings_store.h"
+
+#include "state/record_file.h"
+#include "state/settings_validation.h"
+
+namespace folivo {
+namespace {
+
+constexpr std::string_view kMagic = "fovsave2";
+
+}  // namespace
+
+SettingsStore::SettingsStore(SettingsRecord& settings, TextView dataFolder, TextView exeName,
+                             const DeviceDefaults& device)
+    : settings_(settings), path_(Text(dataFolder) + u"conff25_" + Text(exeName) + u".ini") {
+  settings_ = DefaultSettings(device);
+}
+
+void SettingsStore::Load() {
+  saved_ = ReadRecordFile<SettingsRecord>(path_, kMagic);
+  if (saved_) settings_ = *saved_;
+  ValidateSettings(settings_);
+}
+
+void SettingsStore::Save() {
+  if (saved_ != settings_ && WriteRecordFile(path_, kMagic, settings_)) saved_ = settings_;
+}
+
+}  // namespace folivo
