@@ -6,9 +6,10 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 # picture whose cells lie side by side.
 function(folivo_picture name)
   set(source ${CMAKE_CURRENT_SOURCE_DIR}/artwork/${name}.svg)
+  file(GLOB sources artwork/*.svg)  # one source may show another
   foreach(height ${ARGN})
     set(picture ${name}-${height}.png)
-    add_custom_command(OUTPUT ${picture} DEPENDS ${source} VERBATIM
+    add_custom_command(OUTPUT ${picture} DEPENDS ${source} ${sources} VERBATIM
                        COMMAND ${RSVG_CONVERT} --height ${height} --output ${picture} ${source})
     set_property(DIRECTORY APPEND PROPERTY FOLIVO_PICTURES ${picture})
   endforeach()

@@ -73,6 +73,8 @@ class FileReplacement {
 
   [[nodiscard]] bool Ok() const { return ok_; }
   void Write(ByteView bytes);
+  // Writes what the file holds now, if it exists: the first step of appending to it.
+  void WriteOldContents();
   void WriteAt(int64_t position, ByteView bytes);
   [[nodiscard]] bool Commit();
 

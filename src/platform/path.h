@@ -18,6 +18,8 @@ inline constexpr char16_t kPathSeparator = u'\\';
 }
 [[nodiscard]] inline TextView FileNameOf(TextView path) { return path.substr(FolderOf(path).size()); }
 
+[[nodiscard]] inline bool IsPlainFileName(TextView name) { return !name.empty() && FolderOf(name).empty(); }
+
 // The file name from its last dot on; empty when it has none.
 [[nodiscard]] inline TextView ExtensionOf(TextView path) {
   const TextView name = FileNameOf(path);

@@ -65,7 +65,8 @@ void GlobalBookmarks::Save() {
   if (!unsaved_ || path_.empty()) return;
   ByteWriter file;
   for (const GlobalBookmark& bookmark : bookmarks_) file.Record(ToRecord(bookmark));
-  unsaved_ = !(bookmarks_.empty() ? RemoveFile(path_) || IsMissing(path_) : WriteWholeFile(path_, file.View()));
+  unsaved_ =
+      !(bookmarks_.empty() ? RemoveFile(path_) || IsMissing(path_) : WriteWholeFile(path_, file.View()));
 }
 
 void GlobalBookmarks::Add(GlobalBookmark bookmark) {

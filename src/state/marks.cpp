@@ -103,7 +103,8 @@ Bytes BookMarks::Serialise() const {
 }
 
 bool BookMarks::IsEmpty() const {
-  return std::ranges::none_of(marks_, IsMarker) && hiddenMarks_.empty() && bookmarks_.empty() && hiddenBookmarks_.empty();
+  return std::ranges::none_of(marks_, IsMarker) && hiddenMarks_.empty() && bookmarks_.empty() &&
+         hiddenBookmarks_.empty();
 }
 
 void BookMarks::Save() {

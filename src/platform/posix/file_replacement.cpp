@@ -60,6 +60,22 @@ FileReplacement::~FileReplacement() {
 
 void FileReplacement::Write(ByteView bytes) { WriteAt(size_, bytes); }
 
+void FileReplacement::WriteOldContents() {
+  const Descriptor old(open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!old && errno == ENOENT) return;
+
+  Bytes buffer(64 << 10);
+  while (ok_) {
+    const ssize_t count = read(old.Number(), buffer.data(), buffer.size());
+    if (count == 0) break;
+    if (count > 0) {
+      Write(ByteView(buffer).first(count));
+    } else if (errno != EINTR) {
+      ok_ = false;
+    }
+  }
+}
+
 void FileReplacement::WriteAt(int64_t position, ByteView bytes) {
   while (ok_ && !bytes.empty()) {
     const ssize_t count = pwrite(descriptor_.Number(), bytes.data(), bytes.size(), position);
