@@ -21,7 +21,8 @@ TEST(Book, AFormatThatCannotBeForcedFallsBackWithTheRememberedOptions) {
   TestBook test(u"a.txt", "text");
   test.settings.formatOptions[0] = FormatCode::Of(BookFormat::PlainText, 2);
   ASSERT_TRUE(test.Open(u"a.txt", {}, 12345, FormatCode::Of(BookFormat::Word, 1)));
-  EXPECT_EQ(test.Parser().Describe(), u"Текст\r\nДетектирование абзацев: OFF\r\nБез переносов: ON\r\n 6 symbols, cp 1251");
+  EXPECT_EQ(test.Parser().Describe(),
+            u"Текст\r\nДетектирование абзацев: OFF\r\nБез переносов: ON\r\n 6 symbols, cp 1251");
 }
 
 TEST(ScanState, PacksTheParagraphStyleWithTheEmphasis) {
@@ -63,9 +64,12 @@ TEST(BlockText, ThinsOutEmptyParagraphsAndTiesDashes) {
     std::string_view before;
     std::string_view after;
   } cases[] = {
-      {"a1 1bz", "a1 1bz"},         {"a12bz", "a.2bz"},       {"a111bz", "a.11bz"},     {"a11111bz", "a...11bz"},
-      {"a122bz", "a.22bz"},         {"a123bz", "a..3bz"},     {"a1112bz", "a.1.2bz"},   {"a12", "a12"},
-      {"1 -  word", "1.-.~word"}, {"1 -word", "1~-word"}, {"1- 1a - b", "1- 1a - b"},
+      {"a1 1bz", "a1 1bz"},       {"a12bz", "a.2bz"},
+      {"a111bz", "a.11bz"},       {"a11111bz", "a...11bz"},
+      {"a122bz", "a.22bz"},       {"a123bz", "a..3bz"},
+      {"a1112bz", "a.1.2bz"},     {"a12", "a12"},
+      {"1 -  word", "1.-.~word"}, {"1 -word", "1~-word"},
+      {"1- 1a - b", "1- 1a - b"},
   };
   for (const auto& c : cases) {
     BlockText block;
@@ -76,7 +80,8 @@ TEST(BlockText, ThinsOutEmptyParagraphsAndTiesDashes) {
     block.CleanUp();
     std::string after(c.before);
     for (int i = 0; i < block.count; ++i) {
-      if (block.chars[i] == kFiller || block.chars[i] == kNoBreakSpace) after[i] = block.chars[i] == kFiller ? '.' : '~';
+      if (block.chars[i] == kFiller || block.chars[i] == kNoBreakSpace)
+        after[i] = block.chars[i] == kFiller ? '.' : '~';
     }
     EXPECT_EQ(after, c.after) << c.before;
   }
@@ -125,8 +130,8 @@ TEST(Search, IgnoresCaseAccentsAndRunsOfBlanks) {
     TextView pattern;
     TextView foundAt;
   } cases[] = {
-      {u"ёЖИК В ТУМАНЕ", u"Ёжик"}, {u"жик", u"жик"}, {u"?ума", u"тума"}, {u"не,?ко", u"не,"}, {u"конец", u"конец"},
-      {u"ёжикв", {}},              {u"конец!", {}},  {u"", {}},
+      {u"ёЖИК В ТУМАНЕ", u"Ёжик"}, {u"жик", u"жик"}, {u"?ума", u"тума"}, {u"не,?ко", u"не,"},
+      {u"конец", u"конец"},        {u"ёжикв", {}},   {u"конец!", {}},    {u"", {}},
   };
   for (const auto& c : cases) {
     test.settings.findText.Assign(c.pattern);

@@ -9,7 +9,8 @@
 namespace folivo {
 namespace {
 
-constexpr TextView kRussian = u"Вечером на старой станции было тихо, и только ветер гнал по платформе листья.";
+constexpr TextView kRussian =
+    u"Вечером на старой станции было тихо, и только ветер гнал по платформе листья.";
 
 Text ReadAll(CharReader reader) {
   Text text;
@@ -25,8 +26,9 @@ TEST(Charset, RussianProseGivesItsCodePageAway) {
     std::string_view sample;
     std::optional<int> codePage;
   } cases[] = {
-      {"Plain Latin text", std::nullopt}, {"\xFF\xFE", std::nullopt},        {"\xFF\xFEz", kCodePageUtf16Le},
-      {"\xFE\xFFz", kCodePageUtf16Be},    {"caf\xC3\xA9 \xD1", kCodePageUtf8},
+      {"Plain Latin text", std::nullopt},  {"\xFF\xFE", std::nullopt},
+      {"\xFF\xFEz", kCodePageUtf16Le},     {"\xFE\xFFz", kCodePageUtf16Be},
+      {"caf\xC3\xA9 \xD1", kCodePageUtf8},
   };
   for (const auto& c : cases) EXPECT_EQ(DetectCodePage(AsBytes(c.sample)), c.codePage) << c.sample;
 }
@@ -72,7 +74,8 @@ TEST(CharReader, PlainRunsEndWhereReadingOneByOneWould) {
   constexpr PlainCharPredicate kPlain{{'<', '&'}};
   std::mt19937 random(1);
   std::string bytes;
-  while (bytes.size() < 100'000) bytes += random() % 30 == 0 ? kRare[random() % std::size(kRare)] : random() % 3 ? "ж" : " ";
+  while (bytes.size() < 100'000)
+    bytes += random() % 30 == 0 ? kRare[random() % std::size(kRare)] : random() % 3 ? "ж" : " ";
 
   CharReader slow(ToBytes(AsBytes(bytes)), kCodePageUtf8);
   CharReader skipping(ToBytes(AsBytes(bytes)), kCodePageUtf8);

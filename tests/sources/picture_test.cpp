@@ -11,7 +11,8 @@ namespace {
 const Image kPicture = GradientImage({10, 21});
 
 TEST(Picture, LosslessKindsComeBackExactly) {
-  for (const Bytes& file : {BuildPng(kPicture), BuildBmp(kPicture), BuildGif(kPicture), BuildGif(kPicture, Interlace::On)}) {
+  for (const Bytes& file :
+       {BuildPng(kPicture), BuildBmp(kPicture), BuildGif(kPicture), BuildGif(kPicture, Interlace::On)}) {
     EXPECT_TRUE(DecodePicture(file) == kPicture) << AsChars(file).substr(0, 4);
   }
 }
@@ -44,7 +45,8 @@ TEST(Picture, BmpWithAPaletteAndTheTopRowFirst) {
 }
 
 TEST(Picture, WhatIsCutShortHugeOrInterlacedIsNotDecoded) {
-  for (const Bytes& file : {BuildPng(kPicture), BuildBmp(kPicture), BuildGif(kPicture), BuildJpeg(GradientImage({99, 99}))}) {
+  for (const Bytes& file :
+       {BuildPng(kPicture), BuildBmp(kPicture), BuildGif(kPicture), BuildJpeg(GradientImage({99, 99}))}) {
     for (size_t size = 0; size < file.size() - 40; size += 7) {
       EXPECT_FALSE(DecodePicture(ByteView(file).first(size))) << AsChars(file).substr(0, 4) << size;
     }
@@ -52,7 +54,16 @@ TEST(Picture, WhatIsCutShortHugeOrInterlacedIsNotDecoded) {
   EXPECT_FALSE(DecodePicture(BuildPng(kPicture, Interlace::On)));
 
   ByteWriter huge;
-  huge.Chars("GIF87a").U16Le(0xFFFF).U16Le(0xFFFF).Zeros(3).Chars(",").U32Le(0).U16Le(0xFFFF).U16Le(0xFFFF).U8(0).U8(8);
+  huge.Chars("GIF87a")
+      .U16Le(0xFFFF)
+      .U16Le(0xFFFF)
+      .Zeros(3)
+      .Chars(",")
+      .U32Le(0)
+      .U16Le(0xFFFF)
+      .U16Le(0xFFFF)
+      .U8(0)
+      .U8(8);
   EXPECT_FALSE(DecodePicture(huge.View()));
 }
 

@@ -16,7 +16,9 @@
 namespace folivo {
 namespace {
 
-uint8_t* RowBytes(const Image& image, int y) { return reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(image.Row(y).data())); }
+uint8_t* RowBytes(const Image& image, int y) {
+  return reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(image.Row(y).data()));
+}
 
 }  // namespace
 
@@ -91,9 +93,11 @@ Bytes BuildGif(const Image& image, Interlace interlace) {
   EGifPutComment(gif, "an extension to pass over");
   EGifPutImageDesc(gif, 0, 0, image.Width(), image.Height(), interlace == Interlace::On, nullptr);
   using Passes = std::vector<std::pair<int, int>>;
-  for (const auto& [first, step] : interlace == Interlace::On ? Passes{{0, 8}, {4, 8}, {2, 4}, {1, 2}} : Passes{{0, 1}}) {
+  for (const auto& [first, step] :
+       interlace == Interlace::On ? Passes{{0, 8}, {4, 8}, {2, 4}, {1, 2}} : Passes{{0, 1}}) {
     for (int y = first; y < image.Height(); y += step) {
-      for (const uint32_t pixel : image.Row(y)) EGifPutPixel(gif, std::ranges::find(palette, pixel) - palette.begin());
+      for (const uint32_t pixel : image.Row(y))
+        EGifPutPixel(gif, std::ranges::find(palette, pixel) - palette.begin());
     }
   }
   EGifCloseFile(gif, nullptr);

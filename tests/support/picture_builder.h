@@ -12,10 +12,12 @@ namespace folivo {
 
 enum class Interlace { Off, On };
 
-[[nodiscard]] Bytes BuildPng(const Image& image = GradientImage({3, 2}), Interlace interlace = Interlace::Off);
+[[nodiscard]] Bytes BuildPng(const Image& image = GradientImage({3, 2}),
+                             Interlace interlace = Interlace::Off);
 [[nodiscard]] Bytes BuildJpeg(const Image& image = GradientImage({3, 2}));
 // For at most 256 colours.
-[[nodiscard]] Bytes BuildGif(const Image& image = GradientImage({3, 2}), Interlace interlace = Interlace::Off);
+[[nodiscard]] Bytes BuildGif(const Image& image = GradientImage({3, 2}),
+                             Interlace interlace = Interlace::Off);
 // 24 bits a pixel, bottom row first.
 [[nodiscard]] Bytes BuildBmp(const Image& image = GradientImage({3, 2}));
 

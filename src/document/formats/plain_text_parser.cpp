@@ -13,8 +13,7 @@ constexpr int kMaxControlRun = 64;
 }  // namespace
 
 void PlainTextParser::Begin(const ParseRequest& request) {
-  const auto wanted =
-      request.codePage ? request.codePage : DetectCodePage(decoder.ReadBytes(0, kDetectionSampleSize));
+  const auto wanted = request.codePage ? request.codePage : DetectCodePage(decoder);
   UseCodePage(wanted.value_or(request.defaultCodePage));
   SetFormatOptions(BookFormat::PlainText, request.options);
   scanCallsNextChar = false;

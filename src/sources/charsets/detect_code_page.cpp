@@ -11,6 +11,7 @@ namespace {
 constexpr int kCyrillicCandidates[] = {1251, 20866, 866, 28595};
 constexpr int kScoreOfChance = 4;
 constexpr size_t kMinSampleSize = 3;
+constexpr SourceOffset kFarthestFirstLetter = 256 << 10;
 
 int RussianScore(ByteView sample, int codePage) {
   const SingleByteTable& table = SingleByteTableOf(codePage);
@@ -59,6 +60,23 @@ std::optional<int> DetectCodePage(ByteView sample) {
     }
   }
   return best;
+}
+
+bool LooksLikeUtf8(TextDecoder& decoder) {
+  const SourceOffset end = std::min(decoder.size, kFarthestFirstLetter);
+  for (SourceOffset start = 0; start < end; start += TextDecoder::kPageSize) {
+    const ByteView page = decoder.PageFrom(start);
+    const auto first = std::ranges::find_if(page, [](uint8_t byte) { return byte > INT8_MAX; });
+    if (first == page.end()) continue;
+    return LooksLikeUtf8(
+        decoder.ReadBytes(start + static_cast<int>(first - page.begin()), kDetectionSampleSize));
+  }
+  return false;
+}
+
+std::optional<int> DetectCodePage(TextDecoder& decoder) {
+  if (const auto found = DetectCodePage(decoder.ReadBytes(0, kDetectionSampleSize))) return found;
+  return LooksLikeUtf8(decoder) ? std::optional(kCodePageUtf8) : std::nullopt;
 }
 
 }  // namespace folivo

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/bytes.h"
+#include "sources/text_decoder.h"
 
 namespace folivo {
 
@@ -17,5 +17,9 @@ inline constexpr size_t kDetectionSampleSize = 1024;
 
 // The code page of a text, by its mark, as UTF-8, or by the letter pairs of Russian.
 [[nodiscard]] std::optional<int> DetectCodePage(ByteView sample);
+
+// The same two for a whole source, whose first letters beyond ASCII may come well after its start.
+[[nodiscard]] bool LooksLikeUtf8(TextDecoder& decoder);
+[[nodiscard]] std::optional<int> DetectCodePage(TextDecoder& decoder);
 
 }  // namespace folivo
