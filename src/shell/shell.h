@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "base/geometry.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/message_kind.h"
@@ -52,7 +51,6 @@ class Shell {
   ReaderView& readerView;
 
   Tick lastInputTick = 0;
-  std::optional<Point> lastTapPoint;  // on the page, while the pen is down
 
   [[nodiscard]] bool IsPocketPc() const { return platformKind == PlatformKind::PocketPc; }
   [[nodiscard]] bool IsBookOpen() const;
@@ -67,27 +65,16 @@ class Shell {
 
   // True when the user pressed OK.
   bool ShowMessage(TextView text, MessageKind kind = MessageKind::Warning);
-  // Calls nest.
+  // Calls nest; a BusyScope on the book pairs them.
   void SetBusyCursor(bool on);
 
  private:
   void WireBook();
   void WireView();
+  void EnterBook(int position);
   void RememberOpenBook();
 
   int busyCount_ = 0;
-};
-
-// Shows the wait cursor for as long as it lives.
-class BusyCursor {
- public:
-  explicit BusyCursor(Shell& shell) : shell_(shell) { shell_.SetBusyCursor(true); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-  ~BusyCursor() { shell_.SetBusyCursor(false); }
-
- private:
-  Shell& shell_;
 };
 
 }  // namespace folivo

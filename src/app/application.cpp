@@ -1,0 +1,49 @@
+#include "app/application.h"
+
+#include "app/screen_class.h"
+#include "platform/path.h"
+#include "platform/window.h"
+#include "resources/artwork.h"
+#include "resources/ui_text.h"
+#include "view/reader_view.h"
+
+namespace folivo {
+namespace {
+
+constexpr int kIconSize = 64;
+
+}  // namespace
+
+Application::Application(const Device& device) : menu(device.kind), shell(device), mainWindow_(shell, menu) {
+  WireMenu();
+  shell.window.SetTitle(kProgramName);
+  shell.window.SetIcon(LoadArtwork(Artwork::ProgramIcon, kIconSize));
+  shell.window.SetMenuBar(PlainMenuBar());
+  shell.readerView.SetupScreen(ScreenClassOf(shell.window.ScreenSize()));
+}
+
+void Application::WireMenu() {
+  Book& book = shell.currentBook;
+  book.onOpened = [this] { menu.EnableDocumentCommands(shell.currentBook); };
+  book.onNotify = [this](BookFeature feature) { menu.EnableMenuCommand(feature); };
+  book.onClosing = [this, &window = shell.window] {
+    menu.DisableDocumentCommands();
+    window.SetTitle(kProgramName);
+  };
+  shell.readerView.onMenuCheck = [this](ViewToggle toggle, bool on) { menu.CheckMenuCommand(toggle, on); };
+}
+
+// The first page is ready before the window shows, which therefore paints only once.
+bool Application::Start(const std::optional<Text>& book) {
+  shell.readerView.SetFullScreen(shell.settings.startFullScreen != 0);
+  if (!book) {
+    shell.ReopenCurrentBook();
+  } else if (book->size() <= kMaxPathLength) {
+    shell.OpenBookFile(*book);
+  }
+  shell.readerView.Update();
+  shell.window.Show();
+  return !book || shell.IsBookOpen();
+}
+
+}  // namespace folivo

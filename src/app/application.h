@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "app/main_window.h"
+#include "shell/shell.h"
+#include "ui/main_menu.h"
+
+namespace folivo {
+
+// The whole reader on a device. Destroying it is the shut-down.
+class Application {
+ public:
+  explicit Application(const Device& device);
+
+  // Opens the named book, or else the one read last, and shows the window. False when a named book
+  // does not open; the reader then runs without one.
+  [[nodiscard]] bool Start(const std::optional<Text>& book);
+
+  MainMenu menu;  // outlives the shell, whose book reports its closing here
+  Shell shell;
+
+ private:
+  void WireMenu();
+
+  MainWindow mainWindow_;
+};
+
+}  // namespace folivo

@@ -1,0 +1,104 @@
+#include "app/command_table.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/small_commands.h"
+#include "view/reader_view.h"
+
+namespace folivo {
+namespace {
+
+using Command = MenuCommand;
+using Action = ActionCode;
+
+// Something that the reader does, under the menu command and the action that ask for it.
+struct Operation {
+  std::optional<Command> command;
+  std::optional<Action> action;
+  void (*run)(Shell&);
+};
+
+template <void (ReaderView::*Method)()>
+void OnView(Shell& shell) {
+  (shell.readerView.*Method)();
+}
+
+constexpr Operation kOperations[] = {
+    // Books and files.
+    {Command::Quit, Action::Quit, Quit},
+
+    // Moving through the book.
+    {Command::NextPage, Action::NextPage, OnView<&ReaderView::CmdNextPage>},
+    {Command::PreviousPage, Action::PreviousPage, OnView<&ReaderView::CmdPreviousPage>},
+    {Command::NextLine, Action::NextLine, OnView<&ReaderView::CmdNextLine>},
+    {Command::PreviousLine, Action::PreviousLine, OnView<&ReaderView::CmdPreviousLine>},
+    {Command::NextChapter, Action::NextChapter, OnView<&ReaderView::CmdNextChapter>},
+    {Command::PreviousChapter, Action::PreviousChapter, OnView<&ReaderView::CmdPreviousChapter>},
+    {Command::Forward, Action::Forward, OnView<&ReaderView::CmdForward>},
+    {Command::Back, Action::Back, OnView<&ReaderView::CmdBack>},
+    {Command::GoToBegin, Action::GoToBegin, OnView<&ReaderView::CmdGoToStart>},
+    {Command::GoToEnd, Action::GoToEnd, GoToEnd},
+    {Command::Autoscroll, Action::Autoscroll, ToggleAutoscroll},
+
+    // Bookmarks and markers.
+    {Command::NextBookmark, Action::NextBookmark, OnView<&ReaderView::CmdNextBookmark>},
+    {Command::PreviousBookmark, Action::PreviousBookmark, OnView<&ReaderView::CmdPreviousBookmark>},
+    {Command::Marker, Action::SetMarker, OnView<&ReaderView::CmdSetMarker>},
+    {{}, Action::NextMarker, OnView<&ReaderView::CmdNextMarker>},
+    {{}, Action::PreviousMarker, OnView<&ReaderView::CmdPreviousMarker>},
+
+    // The text.
+    {Command::SelectText, Action::SelectText, OnView<&ReaderView::CmdSelectText>},
+    {Command::Translate, Action::Translate, OnView<&ReaderView::CmdTranslate>},
+    {Command::CopyBuffer, {}, [](Shell& shell) { CopySelection(shell, false); }},
+    {{}, Action::CopyToClipboard, [](Shell& shell) { CopySelection(shell, true); }},
+
+    // The font.
+    {Command::FontBigger, Action::FontLarger, OnView<&ReaderView::CmdFontBigger>},
+    {Command::FontSmaller, Action::FontSmaller, OnView<&ReaderView::CmdFontSmaller>},
+    {Command::LineSpacingUp, Action::LineSpacingUp, OnView<&ReaderView::CmdLineSpacingUp>},
+    {Command::LineSpacingDown, Action::LineSpacingDown, OnView<&ReaderView::CmdLineSpacingDown>},
+    {Command::Bold, Action::Bold, OnView<&ReaderView::CmdToggleBold>},
+    {Command::Italic, Action::Italic, OnView<&ReaderView::CmdToggleItalic>},
+    {Command::Smoothing, Action::Smoothing, OnView<&ReaderView::CmdToggleSmoothing>},
+    {{}, Action::NextFont, [](Shell& shell) { CycleFontFace(shell, true); }},
+    {{}, Action::PreviousFont, [](Shell& shell) { CycleFontFace(shell, false); }},
+
+    // The screen.
+    {Command::FullScreen, Action::FullScreen, OnView<&ReaderView::CmdActionKey>},
+    {Command::Rotate, Action::Rotate, OnView<&ReaderView::CmdRotate>},
+    {{}, Action::Rotate90, OnView<&ReaderView::CmdToggleRotate90>},
+    {{}, Action::Rotate180, OnView<&ReaderView::CmdToggleRotate180>},
+    {{}, Action::Rotate270, OnView<&ReaderView::CmdToggleRotate270>},
+    {Command::Hyphenation, Action::Hyphenation, OnView<&ReaderView::CmdToggleHyphenation>},
+    {Command::Justify, Action::Justify, OnView<&ReaderView::CmdToggleJustify>},
+    {Command::StatusLine, Action::StatusLine, OnView<&ReaderView::CmdToggleStatusLine>},
+    {Command::ProgressLine, {}, OnView<&ReaderView::CmdToggleProgressLine>},
+    {Command::RunningHeader, {}, OnView<&ReaderView::CmdToggleRunningHeader>},
+    {Command::TwoColumns, {}, OnView<&ReaderView::CmdToggleTwoColumns>},
+    {{}, Action::ClockUnderText, OnView<&ReaderView::CmdToggleClockUnderText>},
+
+    // Profiles.
+    {Command::NextProfile, Action::NextProfile, NextProfile},
+    {{}, Action::PreviousProfile, PreviousProfile},
+
+    // Settings.
+};
+
+template <typename Code>
+void Run(Shell& shell, std::optional<Code> Operation::*column, Code code) {
+  const auto* operation = std::ranges::find(kOperations, std::optional(code), column);
+  if (operation != std::end(kOperations)) operation->run(shell);
+}
+
+}  // namespace
+
+void RunMenuCommand(Shell& shell, MenuCommand command) {
+  shell.lastInputTick = shell.clock.Now();
+  Run(shell, &Operation::command, command);
+}
+
+void RunAction(Shell& shell, ActionCode action) { Run(shell, &Operation::action, action); }
+
+}  // namespace folivo

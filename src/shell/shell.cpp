@@ -1,0 +1,165 @@
+#include "shell/shell.h"
+
+#include <algorithm>
+
+#include "document/book.h"
+#include "platform/fonts.h"
+#include "platform/window.h"
+#include "resources/ui_text.h"
+#include "shell/book_names.h"
+#include "state/recent_list.h"
+#include "state/settings_store.h"
+#include "view/hyphen_dictionary.h"
+#include "view/reader_view.h"
+
+namespace folivo {
+namespace {
+
+DeviceDefaults DefaultsOf(const Device& device) {
+  FontDescription systemFont = device.fonts.SystemFont();
+  return {std::move(systemFont.face), systemFont.size, device.window.ScreenSize().width};
+}
+
+}  // namespace
+
+struct Shell::Objects {
+  explicit Objects(const Device& device)
+      : folders(LocateFolders(device.exePath, device.documentsFolder)),
+        settingsStore(settings, folders.dataFolder, folders.exeName, DefaultsOf(device)),
+        recentList(settings, device.clock, folders.dataFolder, folders.exeBaseName, folders.programFolder),
+        book(settings, device.clock, device.desktop),
+        hyphenDictionary(folders.programFolder),
+        readerView(settings, book, hyphenDictionary, device.window, device.fonts, device.clock,
+                   folders.programFolder) {}
+
+  Folders folders;
+  SettingsRecord settings;
+  SettingsStore settingsStore;
+  RecentList recentList;
+  Book book;
+  HyphenDictionary hyphenDictionary;
+  ReaderView readerView;
+};
+
+Shell::Shell(const Device& device)
+    : objects_(std::make_unique<Objects>(device)),
+      window(device.window),
+      clock(device.clock),
+      desktop(device.desktop),
+      fonts(device.fonts),
+      registry(device.registry),
+      platformKind(device.kind),
+      folders(objects_->folders),
+      settingsStore(objects_->settingsStore),
+      settings(objects_->settings),
+      recentList(objects_->recentList),
+      currentBook(objects_->book),
+      hyphenDictionary(objects_->hyphenDictionary),
+      readerView(objects_->readerView),
+      lastInputTick(clock.Now()) {
+  CreateFolder(folders.dataFolder);
+  settingsStore.Load();
+  recentList.Load();
+  hyphenDictionary.Load(settings.hyphenationFile.View());
+  WireBook();
+  WireView();
+}
+
+Shell::~Shell() {
+  readerView.Activate(false);
+  RememberOpenBook();
+  currentBook.Close();
+  recentList.Save(true);
+  settingsStore.Save();
+}
+
+void Shell::WireBook() {
+  currentBook.dataFolder = folders.dataFolder;
+  currentBook.onBusy = [this](bool on) { SetBusyCursor(on); };
+  currentBook.onAsk = [this](TextView text, MessageKind kind) { return ShowMessage(text, kind); };
+}
+
+void Shell::WireView() {
+  readerView.onOpenBook = [this](TextView path, TextView entryName) { OpenBookFile(path, entryName); };
+  readerView.onSavePosition = [this](bool force) { SaveReadingState(force); };
+}
+
+bool Shell::IsBookOpen() const { return currentBook.isOpen; }
+
+bool Shell::OpenBookFile(TextView path, TextView entryName, std::optional<OpenAs> as) {
+  // The caller may pass the open book's own names, or those of a recent entry that is about to move.
+  const Text newPath(path), newEntryName(entryName);
+
+  readerView.StopAutoscroll();
+  RememberOpenBook();
+  currentBook.Close();
+
+  RecentEntry remembered;
+  if (const auto index = recentList.Find(newPath, newEntryName); index && !as) {
+    remembered = recentList.entries[*index];
+  }
+  const OpenAs how = as.value_or(OpenAs{remembered.codePage, remembered.format});
+
+  readerView.ResetHistory();
+  SetBusyCursor(true);
+  const bool opened = currentBook.Open(newPath, newEntryName, how.codePage, how.format);
+  SetBusyCursor(false);
+  if (opened) EnterBook(remembered.position);
+
+  readerView.RequestRelayout();
+  readerView.Refresh();
+  RememberOpenBook();
+  return IsBookOpen();
+}
+
+void Shell::EnterBook(int position) {
+  currentBook.stream->PreloadAll();
+  readerView.SetPageStart(std::clamp(position, 0, currentBook.parser->length));
+
+  const TextView title = WindowTitleOf(currentBook.path, currentBook.entryName);
+  window.SetTitle(title);
+  currentBook.displayName = ShortNameOf(title);
+}
+
+void Shell::ReopenCurrentBook() {
+  const RecentEntry& last = recentList.entries.front();
+  OpenBookFile(last.path.View(), last.innerName.View());
+}
+
+void Shell::RememberOpenBook() {
+  if (!IsBookOpen()) return;
+  const BookParser& parser = *currentBook.parser;
+  const bool isChmPage =
+      currentBook.stream->kind == StreamKind::Chm && parser.format.Kind() != BookFormat::ChmContents;
+  recentList.Add({.path = currentBook.path,
+                  .innerName = currentBook.entryName,
+                  .codePage = parser.codePage,
+                  .format = parser.format,
+                  .position = readerView.PageStart(),
+                  .textLength = parser.length,
+                  .keepInner = isChmPage});
+}
+
+void Shell::SaveReadingState(bool force) {
+  settingsStore.Save();
+  if (!IsBookOpen()) return;
+  RememberOpenBook();
+  recentList.Save(force);
+}
+
+bool Shell::ShowMessage(TextView text, MessageKind kind) {
+  const bool leavesFullScreen = window.IsInFront() && settings.displayFlags.Get(DisplayFlags::fullScreen);
+  if (leavesFullScreen) readerView.SetFullScreen(false);
+  const TextView caption = kind == MessageKind::Question ? UiText::QuestionCaption : UiText::WarningCaption;
+  const bool confirmed =
+      window.ShowMessageBox({kind, Text(caption), Text(text), Text(UiText::Ok), Text(UiText::Cancel)});
+  if (leavesFullScreen) readerView.SetFullScreen(true);
+  return confirmed;
+}
+
+void Shell::SetBusyCursor(bool on) {
+  busyCount_ = std::max(busyCount_ + (on ? 1 : -1), 0);
+  window.SetWaitCursor(busyCount_ > 0);
+}
+
+}  // namespace folivo
