@@ -12,7 +12,9 @@
 
 namespace folivo {
 
+class DialogPane;
 class Frame;
+struct DialogLook;
 
 // What the user does to the window. While a dialog or a message covers it, input goes there instead.
 struct WindowEvents {
@@ -75,6 +77,8 @@ class Window : public WindowEvents {
   [[nodiscard]] virtual std::optional<int> ShowSoftKeyMenu(SoftKey key, const Menu& menu) = 0;
   [[nodiscard]] virtual std::optional<int> ShowContextMenu(const Menu& menu) = 0;
   [[nodiscard]] virtual bool ShowMessageBox(const MessageBoxContent& content) = 0;
+  // Not yet shown. It must not outlive the window.
+  [[nodiscard]] virtual std::unique_ptr<DialogPane> CreateDialogPane(const DialogLook& look) = 0;
 
   // Cancels open menus, messages and dialogs, and any opened later, and ends the event loop.
   virtual void Close() = 0;

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/dialog/qt_dialog_pane.h"
 #include "platform/qt/message_pane.h"
 #include "platform/qt/page_area.h"
 #include "platform/qt/popup_menu.h"
@@ -181,6 +182,10 @@ bool QtWindow::ShowMessageBox(const MessageBoxContent& content) {
   MessagePane pane(content, loop);
   RunPane(pane, loop);
   return pane.Confirmed();
+}
+
+std::unique_ptr<DialogPane> QtWindow::CreateDialogPane(const DialogLook& look) {
+  return std::make_unique<QtDialogPane>(*this, look);
 }
 
 void QtWindow::Run() {

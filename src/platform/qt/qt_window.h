@@ -47,6 +47,7 @@ class QtWindow : public QWidget, public Window {
   std::optional<int> ShowSoftKeyMenu(SoftKey key, const Menu& menu) override;
   std::optional<int> ShowContextMenu(const Menu& menu) override;
   bool ShowMessageBox(const MessageBoxContent& content) override;
+  std::unique_ptr<DialogPane> CreateDialogPane(const DialogLook& look) override;
 
   void Close() override;
   bool IsClosed() const override { return closed_; }
