@@ -15,6 +15,7 @@ int64_t Percent(int64_t part, int64_t whole) { return whole > 0 ? part * 100 / w
 Book::~Book() {
   onClosing = nullptr;  // whoever listened may be gone
   Close();
+  globalBookmarks.Save();
 }
 
 bool Book::Open(TextView newPath, TextView newEntryName, int codePage, FormatCode format) {
@@ -46,12 +47,25 @@ bool Book::OpenSource() {
 
 void Book::Close() {
   onClosing();
+  if (isOpen) parser->SaveMarks();
   isOpen = false;
   parser.reset();
   decoder.reset();
   stream.reset();
   CloseFile();
   for (Text* text : {&author, &title, &displayName}) text->clear();
+}
+
+void Book::InitGlobalBookmarks() {
+  globalBookmarks.Load(dataFolder);
+  if (!globalBookmarks.All().empty()) onNotify(BookFeature::GlobalBookmarks);
+}
+
+void Book::AddGlobalBookmark(TextView text, Position position) {
+  if (!isOpen) return;
+  globalBookmarks.Add({Text(text), position, StoredTime::Of(clock.LocalTime()), parser->codePage,
+                       parser->format, path, entryName});
+  onNotify(BookFeature::GlobalBookmarks);
 }
 
 Text Book::BuildInfoText() const {

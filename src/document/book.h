@@ -4,6 +4,7 @@
 
 #include "document/book_parser.h"
 #include "platform/desktop.h"
+#include "state/global_bookmarks.h"
 
 namespace folivo {
 
@@ -34,6 +35,11 @@ class Book : public BookFile {
   // For the file properties; a book must be open.
   [[nodiscard]] Text BuildInfoText() const;
 
+  // Reads them from dataFolder; they are written back when the Book is destroyed.
+  void InitGlobalBookmarks();
+  // Of the open book; without one nothing happens.
+  void AddGlobalBookmark(TextView text, Position position);
+
   SettingsRecord& settings;
   Desktop& desktop;
 
@@ -51,6 +57,7 @@ class Book : public BookFile {
   Text title;
   Text displayName;
   Text selectedText;
+  GlobalBookmarks globalBookmarks;
 
   bool searchState = false;  // the find dialog has accepted a text
   Position lastMatchStart = -1;

@@ -51,6 +51,25 @@ void BookParser::Parse(const ParseRequest& request) {
   FinishContents();
   Finish();
   TakeTitleAuthor();
+  if (!book.readError) LoadMarks();
+}
+
+Text BookParser::CompanionPath() const { return folivo::CompanionPath(book.path, book.entryName); }
+
+void BookParser::LoadMarks() {
+  marks.Load(CompanionPath(), length);
+  if (!marks.Bookmarks().empty()) AnnounceBookmarks();
+}
+
+void BookParser::AddBookmark(TextView title, Position position) {
+  marks.AddBookmark(title, position, book.clock.LocalTime());
+  AnnounceBookmarks();
+}
+
+void BookParser::AnnounceBookmarks() const {
+  book.onNotify(BookFeature::Bookmarks);
+  book.onNotify(BookFeature::NextBookmark);
+  book.onNotify(BookFeature::PreviousBookmark);
 }
 
 void BookParser::UseCodePage(int wanted, size_t firstChoice) {

@@ -7,6 +7,7 @@
 #include "document/document_lists.h"
 #include "document/scan_state.h"
 #include "sources/charsets/char_reader.h"
+#include "state/marks.h"
 
 namespace folivo {
 
@@ -96,6 +97,12 @@ class BookParser {
 
   [[nodiscard]] Text Describe() const;
 
+  // What the names of the marks file and of the exports begin with.
+  [[nodiscard]] Text CompanionPath() const;
+  // Adds it to `marks` with the present time, and tells the shell that there are bookmarks.
+  void AddBookmark(TextView title, Position position);
+  void SaveMarks() { marks.Save(); }
+
   Book& book;
   BookStream& stream;
   TextDecoder& decoder;
@@ -112,6 +119,7 @@ class BookParser {
   std::vector<DescriptionField> description;
   PictureEntry missingPicture;
   PictureEntry namedPicture;  // the last one loaded by name through the container
+  BookMarks marks;
 
   // Of an FB2 book: the name of its cover picture, and the value of its program-used element.
   Text coverName;
@@ -234,6 +242,8 @@ class BookParser {
   void FinishContents();
   [[nodiscard]] Text* OpenDescriptionValue();
   void TakeTitleAuthor();
+  void LoadMarks();
+  void AnnounceBookmarks() const;
 
   void Restore(int block);
   [[nodiscard]] std::optional<DocumentChar> NextPosition();
