@@ -10,7 +10,8 @@ namespace folivo {
 // A library loaded at run time. Its functions may be called for as long as this object lives.
 class SharedLibrary {
  public:
-  // A library of the system, by its versioned name: "libarchive.so.13".
+  // A library of the system, by its versioned name: "libarchive.so.13". It stays in memory until the
+  // program ends, so only the first load takes time.
   [[nodiscard]] static std::optional<SharedLibrary> LoadInstalled(const char* name);
 
   // The library in exactly this file; no other folder is searched.
@@ -29,6 +30,7 @@ class SharedLibrary {
 
   explicit SharedLibrary(void* library) : library_(library) {}
 
+  [[nodiscard]] static std::optional<SharedLibrary> Load(const char* name, int flags);
   [[nodiscard]] void* Address(const char* name) const;
 
   std::unique_ptr<void, Unloader> library_;

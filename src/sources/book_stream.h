@@ -27,6 +27,9 @@ inline constexpr int32_t kMaxLoadedSize = (1 << 20) - 1;
   return size >= kMinLoadedSize && size <= kMaxLoadedSize;
 }
 
+// No book is this long once unpacked; a file that would be is built to exhaust the reader.
+inline constexpr int32_t kMaxUnpackedSize = 1 << 29;
+
 // The container of a book: delivers the bytes of one entry of the book file through a block cache.
 class BookStream {
  public:

@@ -6,17 +6,19 @@
 
 namespace folivo {
 
-std::optional<SharedLibrary> SharedLibrary::LoadInstalled(const char* name) {
-  void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+std::optional<SharedLibrary> SharedLibrary::Load(const char* name, int flags) {
+  void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL | flags);
   if (!library) return std::nullopt;
   return SharedLibrary(library);
 }
+
+std::optional<SharedLibrary> SharedLibrary::LoadInstalled(const char* name) { return Load(name, RTLD_NODELETE); }
 
 std::optional<SharedLibrary> SharedLibrary::LoadFile(TextView path) {
   // The loader would look for a name without a folder along its search path.
   const std::string hostPath = HostPath(path);
   if (!hostPath.starts_with('/')) return std::nullopt;
-  return LoadInstalled(hostPath.c_str());
+  return Load(hostPath.c_str(), 0);
 }
 
 void* SharedLibrary::Address(const char* name) const { return dlsym(library_.get(), name); }

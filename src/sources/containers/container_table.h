@@ -10,4 +10,8 @@ namespace folivo {
 // when none does. An archive's entries are listed into the book on the way.
 [[nodiscard]] std::unique_ptr<BookStream> ProbeContainer(BookFile& book);
 
+// Lists a CHM, ZIP or RAR file into its entries and chmHasContents; false when that gives no entry.
+// To look into an archive while a book is open, open it as a BookFile of its own.
+[[nodiscard]] bool ListArchive(BookFile& archive);
+
 }  // namespace folivo

@@ -1,0 +1,89 @@
+#include "sources/containers/seekable_inflater.h"
+
+#include <algorithm>
+#include <array>
+
+namespace folivo {
+namespace {
+
+constexpr size_t kMaxRestartPoints = 64;  // of about 40 KB each
+constexpr int64_t kFirstSpacing = 64 * 1024;
+constexpr int64_t kInputSize = 32 * 1024;
+constexpr int64_t kSkipStep = 32 * 1024;
+
+}  // namespace
+
+SeekableInflater::SeekableInflater(BookFile& book, SourceOffset dataOffset, int32_t packedSize)
+    : book_(book),
+      dataEnd_(std::min<int64_t>(int64_t{dataOffset} + packedSize, book.fileSize)),
+      cursor_{Inflater(DeflateFraming::Raw), dataOffset, 0},
+      restartPoints_{cursor_},
+      spacing_(kFirstSpacing) {}
+
+SeekableInflater::Result SeekableInflater::Read(SourceOffset position, ByteSpan buffer) {
+  Result result = SeekTo(position);
+  if (result == Result::Done) result = Advance(buffer);
+  // A second try should read the file anew.
+  if (result != Result::Done) RestartFrom(restartPoints_.front());
+  return result;
+}
+
+std::optional<int32_t> SeekableInflater::MeasureSize(int32_t maxSize) {
+  if (SeekTo(int64_t{maxSize} + 1) != Result::Ended) return std::nullopt;
+  return static_cast<int32_t>(cursor_.position);
+}
+
+SeekableInflater::Result SeekableInflater::SeekTo(int64_t position) {
+  const Cursor& nearest = *std::prev(std::ranges::upper_bound(restartPoints_, position, {}, &Cursor::position));
+  if (cursor_.position > position || cursor_.position < nearest.position) RestartFrom(nearest);
+
+  std::array<uint8_t, kSkipStep> skipped;
+  Result result = Result::Done;
+  while (result == Result::Done && cursor_.position < position) {
+    result = Advance(ByteSpan(skipped).first(std::min(kSkipStep, position - cursor_.position)));
+  }
+  return result;
+}
+
+SeekableInflater::Result SeekableInflater::Advance(ByteSpan output) {
+  KeepRestartPoint();
+  while (true) {
+    const size_t inputBefore = input_.size();
+    const size_t outputBefore = output.size();
+    const Inflater::Status status = cursor_.inflater.Inflate(input_, output);
+    cursor_.fileOffset += static_cast<int64_t>(inputBefore - input_.size());
+    cursor_.position += static_cast<int64_t>(outputBefore - output.size());
+
+    if (status == Inflater::Status::Damaged) return Result::Damaged;
+    if (output.empty()) return Result::Done;
+    if (status == Inflater::Status::End) return Result::Ended;
+    if (cursor_.fileOffset >= dataEnd_) return Result::Damaged;
+    if (!RefillInput()) return Result::ReadFailed;
+  }
+}
+
+bool SeekableInflater::RefillInput() {
+  input_ = {};
+  inputBuffer_.resize(std::min(kInputSize, dataEnd_ - cursor_.fileOffset));
+  if (!book_.ReadAt(cursor_.fileOffset, inputBuffer_)) return false;
+  input_ = inputBuffer_;
+  return true;
+}
+
+void SeekableInflater::RestartFrom(const Cursor& point) {
+  cursor_ = point;
+  input_ = {};
+}
+
+void SeekableInflater::KeepRestartPoint() {
+  if (cursor_.position < restartPoints_.back().position + spacing_) return;
+  if (restartPoints_.size() == kMaxRestartPoints) {
+    std::vector<Cursor> thinned;
+    for (size_t i = 0; i < restartPoints_.size(); i += 2) thinned.push_back(std::move(restartPoints_[i]));
+    restartPoints_ = std::move(thinned);
+    spacing_ *= 2;
+  }
+  restartPoints_.push_back(cursor_);
+}
+
+}  // namespace folivo
