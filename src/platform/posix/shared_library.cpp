@@ -12,7 +12,9 @@ std::optional<SharedLibrary> SharedLibrary::Load(const char* name, int flags) {
   return SharedLibrary(library);
 }
 
-std::optional<SharedLibrary> SharedLibrary::LoadInstalled(const char* name) { return Load(name, RTLD_NODELETE); }
+std::optional<SharedLibrary> SharedLibrary::LoadInstalled(const char* name) {
+  return Load(name, RTLD_NODELETE);
+}
 
 std::optional<SharedLibrary> SharedLibrary::LoadFile(TextView path) {
   // The loader would look for a name without a folder along its search path.

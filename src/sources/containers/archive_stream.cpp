@@ -12,7 +12,8 @@ constexpr size_t kMaxExtensionLength = 32;
 Text SafeExtension(TextView reference) {
   const size_t last = reference.find_last_of(kBeforeExtension);
   Text extension(last == TextView::npos ? TextView() : reference.substr(last + 1, kMaxExtensionLength));
-  std::ranges::replace_if(extension, [](char16_t c) { return !IsAsciiLetter(c) && !IsAsciiDigit(c); }, u'_');
+  std::ranges::replace_if(
+      extension, [](char16_t c) { return !IsAsciiLetter(c) && !IsAsciiDigit(c); }, u'_');
   return extension;
 }
 

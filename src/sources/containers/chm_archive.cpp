@@ -13,10 +13,11 @@ namespace {
 int OnChmEntry(chmFile* /*file*/, chmUnitInfo* unit, void* entries) {
   const bool isOrdinaryFile = unit->flags == (CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES);
   if (isOrdinaryFile && unit->length <= INT32_MAX && unit->start <= INT32_MAX) {
-    static_cast<std::vector<ArchiveEntry>*>(entries)->push_back({.name = EntryNameOf(FromUtf8(unit->path)),
-                                                                 .size = static_cast<int32_t>(unit->length),
-                                                                 .offset = static_cast<SourceOffset>(unit->start),
-                                                                 .method = unit->space});
+    static_cast<std::vector<ArchiveEntry>*>(entries)->push_back(
+        {.name = EntryNameOf(FromUtf8(unit->path)),
+         .size = static_cast<int32_t>(unit->length),
+         .offset = static_cast<SourceOffset>(unit->start),
+         .method = unit->space});
   }
   return CHM_ENUMERATOR_CONTINUE;
 }
@@ -45,7 +46,8 @@ bool ChmArchive::Read(const ArchiveEntry& entry, SourceOffset position, ByteSpan
   unit.start = entry.offset;
   unit.length = entry.size;
   unit.space = entry.method;
-  if (unit.space != CHM_UNCOMPRESSED && unit.start + position + buffer.size() > compressedLimit_) return false;
+  if (unit.space != CHM_UNCOMPRESSED && unit.start + position + buffer.size() > compressedLimit_)
+    return false;
   const LONGINT64 length = std::ssize(buffer);
   return chm_retrieve_object(file_.get(), &unit, buffer.data(), position, length) == length;
 }

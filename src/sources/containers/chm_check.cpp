@@ -176,7 +176,8 @@ class ChmChecker {
     while (rows.Remaining() > 0) {
       const std::string_view name = ReadName(rows);
       const Object object{ReadNumber(rows), ReadNumber(rows), ReadNumber(rows)};
-      if (name.empty() || (name.starts_with("::") && !NoteStorageObject(FromUtf8(name), object))) return false;
+      if (name.empty() || (name.starts_with("::") && !NoteStorageObject(FromUtf8(name), object)))
+        return false;
     }
     return rows.Ok();
   }

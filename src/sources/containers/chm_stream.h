@@ -12,7 +12,9 @@ class ChmStream final : public ArchiveStream {
       : ArchiveStream(book, StreamKind::Chm), archive_(std::move(archive)) {}
 
   bool Open(TextView requestedName) override;
-  std::optional<Text> ExtractToTemp(TextView reference) override { return Extract(reference, kMaxLoadedSize); }
+  std::optional<Text> ExtractToTemp(TextView reference) override {
+    return Extract(reference, kMaxLoadedSize);
+  }
   Text Describe() const override;
 
  private:

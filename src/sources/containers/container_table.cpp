@@ -15,7 +15,8 @@ namespace {
 // Gives nothing for a file of another kind, and an UnsupportedStream for one that it refuses.
 using ContainerProbe = std::unique_ptr<BookStream> (*)(BookFile&);
 
-constexpr std::initializer_list<ContainerProbe> kContainers = {ProbeChm, ProbeZip, ProbeRocket, ProbeRar, ProbeGzip, ProbeZtxt};
+constexpr std::initializer_list<ContainerProbe> kContainers = {ProbeChm, ProbeZip,  ProbeRocket,
+                                                               ProbeRar, ProbeGzip, ProbeZtxt};
 
 }  // namespace
 

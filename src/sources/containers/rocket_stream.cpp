@@ -53,8 +53,10 @@ bool ReadRocketDirectory(BookFile& book, int64_t tableOffset) {
   if (bytes.size() < length) return false;
 
   for (ByteReader rows(bytes); rows.Remaining() > 0;) {
-    ArchiveEntry entry{
-        .name = DecodeName(rows.Take(kNameSize)), .size = rows.I32Le(), .offset = rows.I32Le(), .method = rows.I32Le()};
+    ArchiveEntry entry{.name = DecodeName(rows.Take(kNameSize)),
+                       .size = rows.I32Le(),
+                       .offset = rows.I32Le(),
+                       .method = rows.I32Le()};
     if (entry.size < 0 || entry.offset < 0 || entry.offset > book.fileSize) return false;
     entry.packedSize = entry.size;
     book.entries.push_back(std::move(entry));
@@ -64,8 +66,9 @@ bool ReadRocketDirectory(BookFile& book, int64_t tableOffset) {
 
 bool IsBookText(const ArchiveEntry& entry) {
   constexpr size_t kMinNameLength = 6;
-  return entry.name.size() >= kMinNameLength && (entry.name.ends_with(u".html") || entry.name.ends_with(u".htm")) &&
-         entry.method == kPackedPages && entry.size != 0 && entry.offset != 0;
+  return entry.name.size() >= kMinNameLength &&
+         (entry.name.ends_with(u".html") || entry.name.ends_with(u".htm")) && entry.method == kPackedPages &&
+         entry.size != 0 && entry.offset != 0;
 }
 
 // The entry starts with the page count, the text's size and every page's packed length.
@@ -99,15 +102,16 @@ bool RocketStream::Open(TextView /*requestedName*/) {
 bool RocketStream::InflatePage(size_t index, ByteSpan page) {
   const size_t length = std::min(kPageSize, size - index * kPageSize);
   const SourceOffset start = pages_.offsets[index];
-  const auto text = InflateWhole(book.Read(start, pages_.offsets[index + 1] - start), DeflateFraming::Zlib, length);
+  const auto text =
+      InflateWhole(book.Read(start, pages_.offsets[index + 1] - start), DeflateFraming::Zlib, length);
   if (!text || text->size() != length) return false;
   std::ranges::copy(*text, page.begin());
   return true;
 }
 
 BookStream::BlockResult RocketStream::ReadBlock(SourceOffset start, Bytes& block) {
-  const bool done =
-      ReadRecordText(start, block, kPageSize, [&](size_t index, ByteSpan page) { return InflatePage(index, page); });
+  const bool done = ReadRecordText(start, block, kPageSize,
+                                   [&](size_t index, ByteSpan page) { return InflatePage(index, page); });
   return done ? BlockResult::Done : BlockResult::Failed;
 }
 
@@ -126,7 +130,8 @@ std::unique_ptr<BookStream> ProbeRocket(BookFile& book) {
   if (ReadRocketDirectory(book, *tableOffset)) {
     const ArchiveEntry* text = FirstEntry(book, IsBookText);
     if (!text) return nullptr;
-    if (auto pages = ReadPageTable(book, text->offset)) return std::make_unique<RocketStream>(book, std::move(*pages));
+    if (auto pages = ReadPageTable(book, text->offset))
+      return std::make_unique<RocketStream>(book, std::move(*pages));
   }
   return std::make_unique<UnsupportedStream>(book);
 }

@@ -14,7 +14,8 @@ class RocketStream final : public ArchiveStream {
     std::vector<SourceOffset> offsets;  // of every page, then of the last one's end
   };
 
-  RocketStream(BookFile& book, PageTable pages) : ArchiveStream(book, StreamKind::Rocket), pages_(std::move(pages)) {}
+  RocketStream(BookFile& book, PageTable pages)
+      : ArchiveStream(book, StreamKind::Rocket), pages_(std::move(pages)) {}
 
   bool Open(TextView requestedName) override;
   // No other entry can be opened as a book, so no link leads to one.

@@ -34,7 +34,8 @@ std::optional<int32_t> SeekableInflater::MeasureSize(int32_t maxSize) {
 }
 
 SeekableInflater::Result SeekableInflater::SeekTo(int64_t position) {
-  const Cursor& nearest = *std::prev(std::ranges::upper_bound(restartPoints_, position, {}, &Cursor::position));
+  const Cursor& nearest =
+      *std::prev(std::ranges::upper_bound(restartPoints_, position, {}, &Cursor::position));
   if (cursor_.position > position || cursor_.position < nearest.position) RestartFrom(nearest);
 
   std::array<uint8_t, kSkipStep> skipped;

@@ -133,11 +133,12 @@ std::vector<ArchiveEntry> ReadEntries(BookFile& book, DirectoryRange directory) 
 
     const auto dataOffset = FindData(book, header->localOffset);
     if (!dataOffset) return {};
-    entries.push_back({.name = EntryNameOf(DecodeName(*header)),
-                       .size = static_cast<int32_t>(header->size),
-                       .offset = *dataOffset,
-                       .packedSize = std::min(static_cast<int32_t>(header->packedSize), book.fileSize - *dataOffset),
-                       .method = header->flags & kEncryptedFlag ? kZipEncrypted : header->method});
+    entries.push_back(
+        {.name = EntryNameOf(DecodeName(*header)),
+         .size = static_cast<int32_t>(header->size),
+         .offset = *dataOffset,
+         .packedSize = std::min(static_cast<int32_t>(header->packedSize), book.fileSize - *dataOffset),
+         .method = header->flags & kEncryptedFlag ? kZipEncrypted : header->method});
   }
   return entries;
 }

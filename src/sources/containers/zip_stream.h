@@ -13,7 +13,9 @@ class ZipStream : public ArchiveStream {
   explicit ZipStream(BookFile& book, StreamKind kind = StreamKind::Zip) : ArchiveStream(book, kind) {}
 
   bool Open(TextView requestedName) override;
-  std::optional<Text> ExtractToTemp(TextView reference) override { return Extract(reference, kMaxUnpackedSize); }
+  std::optional<Text> ExtractToTemp(TextView reference) override {
+    return Extract(reference, kMaxUnpackedSize);
+  }
   std::optional<Bytes> LoadEntry(TextView reference) override { return LoadWhole(reference); }
   EntryKind FindEntry(Text& name) override;
   Text Describe() const override;

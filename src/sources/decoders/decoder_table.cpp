@@ -1,6 +1,8 @@
 #include "sources/decoders/decoder_table.h"
 
+#include "sources/decoders/palm_doc_decoder.h"
 #include "sources/decoders/pass_through_decoder.h"
+#include "sources/decoders/tcr_decoder.h"
 
 namespace folivo {
 namespace {
@@ -8,7 +10,7 @@ namespace {
 // Gives nothing for a stream of another kind, and an UnsupportedDecoder for one that it refuses.
 using DecoderProbe = std::unique_ptr<TextDecoder> (*)(BookStream&);
 
-constexpr std::initializer_list<DecoderProbe> kDecoders = {};
+constexpr std::initializer_list<DecoderProbe> kDecoders = {ProbePalmDoc, ProbeTcr};
 
 }  // namespace
 

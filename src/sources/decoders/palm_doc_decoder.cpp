@@ -50,7 +50,8 @@ size_t DecompressPalmDoc(ByteView input, ByteSpan output) {
   return written;
 }
 
-PalmDocDecoder::PalmDocDecoder(BookStream& stream, PalmDatabase database, DecoderType variant, uint16_t recordSize)
+PalmDocDecoder::PalmDocDecoder(BookStream& stream, PalmDatabase database, DecoderType variant,
+                               uint16_t recordSize)
     : TextDecoder(stream), database_(std::move(database)), recordSize_(recordSize) {
   type = variant;
 }

@@ -65,7 +65,8 @@ size_t TcrDecoder::FillPage(SourceOffset start, ByteSpan page) {
 Text TcrDecoder::Describe() const { return Format(u"TCR %d byte", size); }
 
 std::unique_ptr<TextDecoder> ProbeTcr(BookStream& stream) {
-  if (stream.kind == StreamKind::Ztxt || AsChars(stream.Read(0, kSignature.size())) != kSignature) return nullptr;
+  if (stream.kind == StreamKind::Ztxt || AsChars(stream.Read(0, kSignature.size())) != kSignature)
+    return nullptr;
   return std::make_unique<TcrDecoder>(stream);
 }
 
