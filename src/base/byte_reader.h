@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -36,6 +37,10 @@ class ByteReader {
     position_ += count;
     return bytes_.subspan(position_ - count, count);
   }
+
+  // The next bytes, as far as there are any.
+  ByteView TakeUpTo(size_t count) { return Take(std::min(count, Remaining())); }
+  ByteView TakeRest() { return Take(Remaining()); }
 
   template <StoredRecord T>
   T Record() {

@@ -136,6 +136,17 @@ void BookParser::EndStyledBlock(TextElement element) {
   PushParagraph();
 }
 
+void BookParser::PushOutlineParagraph(int headingLevel, std::optional<ParagraphStyleWord> style) {
+  const int previousLevel = std::exchange(scanState.sectionDepth, headingLevel);
+  scanState.styles.clear();
+  if (style) PushStyle(*style);
+  PushCode(ControlCode::ParagraphStart);
+  if ((previousLevel == 0) != (headingLevel == 0)) PushCode(ControlCode::ParagraphStart);
+  if (previousLevel == headingLevel) return;
+  EndContentsEntry();
+  if (headingLevel != 0) BeginContentsEntry();
+}
+
 Text BookParser::Describe() const {
   const FormatRow& row = FormatRowOf(format.Kind());
   Text options;

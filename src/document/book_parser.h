@@ -190,6 +190,10 @@ class BookParser {
   void PushPicture(TextView name);
   void BeginStyledBlock(TextElement element);
   void EndStyledBlock(TextElement element);
+  // Starts a paragraph of a format whose headings are paragraphs with a level; 0 is body text. The
+  // style replaces that of the paragraph before. Headings are set off by empty paragraphs, and a
+  // change of level begins a contents entry.
+  void PushOutlineParagraph(int headingLevel, std::optional<ParagraphStyleWord> style);
 
   // The lists grow only during the pre-scan; at other times these calls do nothing.
   [[nodiscard]] bool IsScanning() const { return scanning_; }

@@ -16,6 +16,11 @@ std::optional<TextStyleWord> AlignedStyle(Alignment alignment, FormatCode format
   return std::nullopt;
 }
 
+std::optional<TextElement> HeadingElement(int headingLevel, FormatCode format) {
+  if (headingLevel == 0 || headingLevel > 3 || format.Get(kKeepHeadingStyle)) return std::nullopt;
+  return headingLevel == 3 ? TextElement::Subtitle : TextElement::Title;
+}
+
 void Formatting::InheritFrom(const Formatting& parent) {
   if (!italic) italic = parent.italic;
   if (!bold) bold = parent.bold;

@@ -23,6 +23,9 @@ inline constexpr TextStyleWord kCentredTitleStyle{{0x3640020}};
 [[nodiscard]] std::optional<TextStyleWord> AlignedStyle(Alignment alignment, FormatCode format,
                                                         TextStyleWord centred);
 
+// The element whose style a heading takes; none where it shows its own alignment.
+[[nodiscard]] std::optional<TextElement> HeadingElement(int headingLevel, FormatCode format);
+
 // What a style, a paragraph or a run says. What it leaves open is inherited.
 struct Formatting {
   std::optional<bool> italic, bold, underline, strike;
