@@ -91,7 +91,7 @@ void BookParser::ReadPart(Bytes part, int partCodePage, const std::function<void
 }
 
 void BookParser::PushText(TextView text) {
-  for (const char16_t c : text) PushChar(RestoreQuote(c));
+  for (const char16_t c : text) PushChar(c);
 }
 
 void BookParser::PushAttribute(AttributeBit attribute, bool on) {

@@ -21,12 +21,8 @@ inline constexpr char16_t kNewPageMark = 0xFFFD;
 inline constexpr char16_t kPictureObject = 0xFFFE;
 inline constexpr char16_t kObjectEnd = 0xFFFF;  // follows a link or a picture
 
-// In the text of a tag, and so in targets and picture names, these stand for the two quotes.
-inline constexpr char16_t kDoubleQuoteCode = 1;
-inline constexpr char16_t kSingleQuoteCode = 2;
-[[nodiscard]] constexpr char16_t RestoreQuote(char16_t c) {
-  return c == kDoubleQuoteCode ? u'"' : c == kSingleQuoteCode ? u'\'' : c;
-}
+// In a source, as word processors once wrote it; it reads as "-".
+inline constexpr char16_t kNoBreakHyphen = 30;
 
 // The picture name that stands for BookParser::coverName.
 inline constexpr TextView kCoverPlaceholder = u"+++";

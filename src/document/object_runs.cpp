@@ -15,7 +15,7 @@ Text RunBefore(BookParser& parser, Position position, char16_t runChar) {
 
   Text run;
   for (Position i = start; i < position && parser.CharAt(i) == runChar && run.size() < kMaxPathLength; ++i) {
-    run += RestoreQuote(static_cast<char16_t>(parser.AttrAt(i)));
+    run += static_cast<char16_t>(parser.AttrAt(i));
   }
   return run;
 }

@@ -16,10 +16,7 @@ Text PictureNameAt(BookParser& parser, Position position) {
 }
 
 PictureEntry* FindListed(BookParser& parser, TextView name) {
-  const auto sameName = [name](const PictureEntry& picture) {
-    return std::ranges::equal(picture.name, name, {}, RestoreQuote, RestoreQuote);
-  };
-  const auto found = std::ranges::find_if(parser.pictures, sameName);
+  const auto found = std::ranges::find(parser.pictures, name, &PictureEntry::name);
   return found == parser.pictures.end() ? nullptr : &*found;
 }
 

@@ -34,11 +34,7 @@ Bytes DigitsToBytes(Bytes text) {
   return text;
 }
 
-Bytes Base64ToBytes(Bytes text) {
-  // The range ends inside the closing tag, whose letters are not data.
-  text.erase(std::ranges::find(text, '<'), text.end());
-  return DigitsToBytes<6, Base64DigitValue>(std::move(text));
-}
+Bytes Base64ToBytes(Bytes text) { return DigitsToBytes<6, Base64DigitValue>(std::move(text)); }
 
 Bytes HexToBytes(Bytes text) { return DigitsToBytes<4, HexDigitValue>(std::move(text)); }
 

@@ -31,6 +31,9 @@ class BookFile {
   [[nodiscard]] bool OpenFile(TextView newPath, TextView newEntryName = {});
   void CloseFile() { file_.reset(); }
 
+  // The name of the entry being read, or else the path of the file.
+  [[nodiscard]] TextView SourceName() const { return entryName.empty() ? path : entryName; }
+
   // As the file was when it was opened.
   [[nodiscard]] const FileInfo& OpenedInfo() const { return openedInfo_; }
 

@@ -91,7 +91,7 @@ bool BookStream::ReadBlockPatiently(SourceOffset start, Bytes& block) {
 
 Text BookStream::ResolvePath(TextView reference) const {
   const bool fromRoot = kind == StreamKind::Odt || kind == StreamKind::Docx || kind == StreamKind::Rocket;
-  Text path(fromRoot ? u"" : FolderOf(book.entryName.empty() ? book.path : book.entryName));
+  Text path(fromRoot ? u"" : FolderOf(book.SourceName()));
   if (!path.empty()) path.pop_back();
 
   if (!reference.starts_with(u'\\') && !reference.starts_with(u'/')) path += kPathSeparator;

@@ -1,6 +1,8 @@
 #include "document/formats/parser_table.h"
 
 #include "document/book.h"
+#include "document/formats/fb2_parser.h"
+#include "document/formats/html_parser.h"
 #include "document/formats/plain_text_parser.h"
 
 namespace folivo {
@@ -23,6 +25,8 @@ std::unique_ptr<BookParser> Make(Book& book) {
 
 // In the order of detection.
 constexpr ParserRow kParsers[] = {
+    {BookFormat::Html, DetectHtml, Make<HtmlParser>},
+    {BookFormat::Fb2, DetectFb2, Make<Fb2Parser>},
     {BookFormat::PlainText, [](Book&) { return true; }, Make<PlainTextParser>},
 };
 

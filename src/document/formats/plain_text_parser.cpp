@@ -5,8 +5,6 @@
 namespace folivo {
 namespace {
 
-constexpr char16_t kNoBreakHyphen = 30;
-
 // Between a hyphen and its line end stand a carriage return and perhaps a few tabs, not more.
 constexpr int kMaxControlRun = 64;
 
