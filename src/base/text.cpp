@@ -36,6 +36,11 @@ bool EqualAsciiNoCase(TextView a, TextView b) {
 
 }  // namespace
 
+bool IsAlphabetic(char16_t c) {
+  if (IsAscii(c)) return IsAsciiLetter(c);
+  return (c >= u'А' && c <= u'я') || UnicodeCase().is(std::ctype_base::alpha, c);
+}
+
 char16_t ToLower(char16_t c) {
   if (IsAscii(c)) return AsciiToLower(c);
   if (c >= u'А' && c <= u'я') return c < u'а' ? c + kCyrillicCaseDistance : c;

@@ -28,6 +28,9 @@ inline constexpr char16_t kByteOrderMark = 0xFEFF;
   return std::nullopt;
 }
 
+// A letter or a digit of any script, but for 0 to 9.
+[[nodiscard]] bool IsAlphabetic(char16_t c);
+
 // Letter case in every script, whatever the user's locale.
 [[nodiscard]] char16_t ToLower(char16_t c);
 [[nodiscard]] char16_t ToUpper(char16_t c);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "base/bytes.h"
@@ -44,9 +43,11 @@ class HyphenDictionary {
   };
 
   [[nodiscard]] bool Parse(ByteView file);
+  void MapCharacter(char16_t c, uint8_t letter);
+  void MapAliases(const LetterRecord& record, uint8_t letter);
   [[nodiscard]] uint8_t LetterOf(char16_t c) const;
   [[nodiscard]] Bytes PrepareWord(TextView word) const;
-  [[nodiscard]] Bytes GapValues(ByteView letters) const;
+  [[nodiscard]] Bytes GapValues(ByteView letters, bool usePatterns) const;
   [[nodiscard]] std::vector<HyphenMark> ValuesToMarks(TextView word, ByteView values) const;
 
   Text folder_;

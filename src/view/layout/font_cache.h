@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "document/book_parser.h"
+#include "document/document_codes.h"
 #include "platform/fonts.h"
 #include "view/layout/layout_settings.h"
 
@@ -41,6 +42,40 @@ class FontCache {
 
   // Of the body text, with the profile's line spacing; at least 1.
   [[nodiscard]] int LineHeight();
+
+ private:
+  // All that the fonts of the text depend on.
+  struct Choices {
+    std::array<FontSlot, kFontRoleCount> slots;
+    int normalWeight = 0;
+    int boldWeight = 0;
+    int sizeStepPixels = 1;
+    Smoothing smoothing{};
+    Turn turn{};
+
+    bool operator==(const Choices&) const = default;
+  };
+  struct CachedFont {
+    uint32_t key;
+    StyleFont font;
+  };
+
+  [[nodiscard]] const FontSlot& SlotOf(FontRole role) const {
+    return choices_.slots[static_cast<size_t>(role)];
+  }
+  [[nodiscard]] FontDescription Describe(FontRole role, bool bold, bool italic) const;
+  [[nodiscard]] StyleFont CreateStyleFont(StyleWord style) const;
+
+  Fonts& fonts_;
+  Choices choices_;
+  TextStyleWord clockStyle_;
+  int clockRoom_ = 0;  // the window's shorter side
+
+  std::optional<StyleFont> body_;
+  std::vector<CachedFont> recent_;  // the most recently used first
+  std::shared_ptr<const Font> status_;
+  std::shared_ptr<const Font> clock_;
+  std::shared_ptr<const Font> menu_;
 };
 
 }  // namespace folivo

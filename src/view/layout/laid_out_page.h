@@ -8,21 +8,26 @@ namespace folivo {
 
 // One laid-out character. A run of characters is measured and drawn as a whole: its first cell
 // carries the whole width and the others none. A space between words is a run of its own.
-struct CharCell : WordCell {
+struct CharCell : DocumentCell {
   int advance = 0;
   bool selected = false;
   bool marked = false;  // inside a highlight mark
 };
 
-enum class LineKind { Blank, Text, Picture /* alone in its paragraph */ };
+enum class LineKind {
+  Blank,
+  Text,
+  Picture,    // alone in its paragraph
+  PageBreak,  // a new-page mark, which takes the rest of the column
+};
 enum class Column { Only, Left, Right };
 
 struct LaidOutLine {
   std::vector<CharCell> cells;
-  int start = 0;
-  int end = 0;  // the position after the line
+  Position start = 0;
+  Position end = 0;  // the position after the line
 
-  TextStyleWord paragraphStyle;
+  ParagraphStyleWord paragraphStyle;
   bool beginsParagraph = false;
   bool endsParagraph = false;
   bool endsInsideWord = false;
@@ -37,12 +42,14 @@ struct LaidOutLine {
   int widthAvailable = 0;  // within the indents
   LineKind kind = LineKind::Blank;
   Column column = Column::Only;
+
+  [[nodiscard]] bool ShowsSomething() const { return kind == LineKind::Text || kind == LineKind::Picture; }
 };
 
 struct LaidOutPage {
-  std::vector<LaidOutLine> lines;  // of both columns
-  int start = 0;
-  int end = 0;            // the position after the last line
+  std::vector<LaidOutLine> lines;  // of both columns, each from its first line that shows something
+  Position start = 0;
+  Position end = 0;       // the position after the last line
   bool laidOut = false;   // the lines match the start
   int verticalShift = 0;  // above the first line
 };

@@ -39,6 +39,9 @@ struct LayoutSettings {
     const bool percent = profile.margins.Get<bool>(Margins::right.percent);
     return std::max(percent ? margin * window.width / 100 : margin, kMinColumnGap);
   }
+  [[nodiscard]] int ColumnWidth() const {
+    return TwoColumns() ? textArea.width / 2 - ColumnGap() : textArea.width;
+  }
   // From the text area's left edge.
   [[nodiscard]] int RightColumnLeft() const { return textArea.width / 2 + ColumnGap(); }
 

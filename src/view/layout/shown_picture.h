@@ -12,7 +12,7 @@ struct ShownPicture {
 
 // The picture at a position, as both measuring and painting see it. The widest that it may be is
 // its line's widthAvailable.
-[[nodiscard]] ShownPicture FindShownPicture(BookParser& document, int position,
+[[nodiscard]] ShownPicture FindShownPicture(BookParser& document, Position position,
                                             const LayoutSettings& settings, int bodyDescent, int maxWidth);
 
 }  // namespace folivo
