@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/shell.h"
+
+namespace folivo {
+
+void CmdAbout(Shell& shell);
+
+}  // namespace folivo

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/shell.h"
+
+namespace folivo {
+
+void CmdContents(Shell& shell);
+
+}  // namespace folivo
