@@ -25,7 +25,8 @@ Application::Application(const Device& device) : menu(device.kind), shell(device
 void Application::WireMenu() {
   Book& book = shell.currentBook;
   book.onOpened = [this] { menu.EnableDocumentCommands(shell.currentBook); };
-  book.onNotify = [this](BookFeature feature) { menu.EnableMenuCommand(feature); };
+  book.onNotify = [this](BookFeature feature) { menu.EnableMenuCommand(feature, true); };
+  book.onWithdraw = [this](BookFeature feature) { menu.EnableMenuCommand(feature, false); };
   book.onClosing = [this, &window = shell.window] {
     menu.DisableDocumentCommands();
     window.SetTitle(kProgramName);

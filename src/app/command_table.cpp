@@ -4,6 +4,14 @@
 #include <optional>
 
 #include "app/small_commands.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/bookmark_text_dialog.h"
+#include "ui/dialogs/bookmarks_dialog.h"
+#include "ui/dialogs/contents_dialog.h"
+#include "ui/dialogs/file_format_dialog.h"
+#include "ui/dialogs/file_properties_dialog.h"
+#include "ui/dialogs/find_dialog.h"
+#include "ui/dialogs/go_to_dialog.h"
 #include "view/reader_view.h"
 
 namespace folivo {
@@ -26,6 +34,9 @@ void OnView(Shell& shell) {
 
 constexpr Operation kOperations[] = {
     // Books and files.
+    {Command::FileFormat, {}, CmdFileFormat},
+    {Command::FileProperties, Action::FileInfo, CmdFileProperties},
+    {Command::About, {}, CmdAbout},
     {Command::Quit, Action::Quit, Quit},
 
     // Moving through the book.
@@ -38,10 +49,19 @@ constexpr Operation kOperations[] = {
     {Command::Forward, Action::Forward, OnView<&ReaderView::CmdForward>},
     {Command::Back, Action::Back, OnView<&ReaderView::CmdBack>},
     {Command::GoToBegin, Action::GoToBegin, OnView<&ReaderView::CmdGoToStart>},
-    {Command::GoToEnd, Action::GoToEnd, GoToEnd},
+    {Command::GoToEnd, Action::GoToEnd, [](Shell& shell) { shell.GoToEnd(); }},
+    {Command::GoToPage, Action::GoToPage, CmdGoToPage},
+    {Command::GoToPercent, Action::GoToPercent, CmdGoToPercent},
+    {Command::Contents, Action::Contents, CmdContents},
+    {Command::Find, Action::Find, CmdFind},
+    {Command::FindNext, Action::FindNext, CmdFindNext},
     {Command::Autoscroll, Action::Autoscroll, ToggleAutoscroll},
 
     // Bookmarks and markers.
+    {Command::AddBookmark, Action::AddBookmark, CmdAddBookmark},
+    {Command::OpenBookmarks, Action::OpenBookmarks, CmdBookmarks},
+    {Command::AddGlobalBookmark, Action::AddGlobalBookmark, CmdAddGlobalBookmark},
+    {Command::OpenGlobalBookmarks, Action::OpenGlobalBookmarks, CmdGlobalBookmarks},
     {Command::NextBookmark, Action::NextBookmark, OnView<&ReaderView::CmdNextBookmark>},
     {Command::PreviousBookmark, Action::PreviousBookmark, OnView<&ReaderView::CmdPreviousBookmark>},
     {Command::Marker, Action::SetMarker, OnView<&ReaderView::CmdSetMarker>},

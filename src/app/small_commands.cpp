@@ -22,11 +22,6 @@ void NextProfile(Shell& shell) { shell.readerView.CmdNextProfile(); }
 
 void PreviousProfile(Shell& shell) { shell.readerView.CmdPreviousProfile(); }
 
-void GoToEnd(Shell& shell) {
-  shell.readerView.CmdGoToEnd();
-  shell.readerView.CmdPreviousPage();
-}
-
 void CopySelection(Shell& shell, bool blankDelimited) {
   shell.readerView.CopySelectedText(true, blankDelimited);
 }

@@ -9,8 +9,6 @@ void Quit(Shell& shell);
 void ToggleAutoscroll(Shell& shell);
 void NextProfile(Shell& shell);
 void PreviousProfile(Shell& shell);
-// Shows the last full page.
-void GoToEnd(Shell& shell);
 void CopySelection(Shell& shell, bool blankDelimited);
 // Gives the main text the next or previous installed face, unless its own is not installed.
 void CycleFontFace(Shell& shell, bool forward);

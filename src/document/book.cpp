@@ -68,6 +68,11 @@ void Book::AddGlobalBookmark(TextView text, Position position) {
   onNotify(BookFeature::GlobalBookmarks);
 }
 
+void Book::RemoveGlobalBookmark(size_t index) {
+  globalBookmarks.Remove(index);
+  if (globalBookmarks.All().empty()) onWithdraw(BookFeature::GlobalBookmarks);
+}
+
 Text Book::BuildInfoText() const {
   return Format(
       u"%s%s : %d msec\r\n>%s\r\n>%s\r\n>%s\r\n%d%%/%d%%/%d%%\r\n\r\ncalc %d ms/bitblt %d ms\r\nimage native",

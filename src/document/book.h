@@ -39,6 +39,7 @@ class Book : public BookFile {
   void InitGlobalBookmarks();
   // Of the open book; without one nothing happens.
   void AddGlobalBookmark(TextView text, Position position);
+  void RemoveGlobalBookmark(size_t index);
 
   SettingsRecord& settings;
   Desktop& desktop;
@@ -46,6 +47,7 @@ class Book : public BookFile {
   Slot<void()> onOpened;
   Slot<void()> onClosing;  // the shell greys the document commands and resets the window's title
   Slot<void(BookFeature)> onNotify;
+  Slot<void(BookFeature)> onWithdraw;  // the last of its kind was removed
 
   // All three exist while a book is open, and none otherwise.
   std::unique_ptr<BookStream> stream;

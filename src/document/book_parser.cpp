@@ -8,12 +8,12 @@
 namespace folivo {
 namespace {
 
-uint8_t RememberedOptions(const SettingsRecord& settings, BookFormat kind) {
-  for (const FormatCode entry : settings.formatOptions) {
-    if (entry.Kind() == BookFormat::None) break;
-    if (entry.Kind() == kind) return entry.Get<uint8_t>(FormatCode::rememberedOptions);
-  }
-  return 0;
+constexpr BookFeature kBookmarkFeatures[] = {BookFeature::Bookmarks, BookFeature::NextBookmark,
+                                             BookFeature::PreviousBookmark};
+
+uint8_t RememberedOptions(SettingsRecord& settings, BookFormat kind) {
+  const FormatCode* remembered = settings.RememberedFormat(kind);
+  return remembered ? remembered->Get<uint8_t>(FormatCode::rememberedOptions) : 0;
 }
 
 Text CodePageName(int codePage) {
@@ -66,11 +66,12 @@ void BookParser::AddBookmark(TextView title, Position position) {
   AnnounceBookmarks();
 }
 
-void BookParser::AnnounceBookmarks() const {
-  book.onNotify(BookFeature::Bookmarks);
-  book.onNotify(BookFeature::NextBookmark);
-  book.onNotify(BookFeature::PreviousBookmark);
+void BookParser::RemoveBookmark(size_t index) {
+  marks.RemoveBookmark(index);
+  if (marks.Bookmarks().empty()) std::ranges::for_each(kBookmarkFeatures, book.onWithdraw);
 }
+
+void BookParser::AnnounceBookmarks() const { std::ranges::for_each(kBookmarkFeatures, book.onNotify); }
 
 void BookParser::UseCodePage(int wanted, size_t firstChoice) {
   codePage = ChooseCodePage(wanted, firstChoice);

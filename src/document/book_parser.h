@@ -101,6 +101,7 @@ class BookParser {
   [[nodiscard]] Text CompanionPath() const;
   // Adds it to `marks` with the present time, and tells the shell that there are bookmarks.
   void AddBookmark(TextView title, Position position);
+  void RemoveBookmark(size_t index);
   void SaveMarks() { marks.Save(); }
 
   Book& book;

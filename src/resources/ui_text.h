@@ -384,6 +384,7 @@ struct UiText {
 
   // About the program.
   static constexpr TextView AboutCaption = u"О программе...";
+  static constexpr TextView AboutVersionFormat = u"%s\r\nВерсия %s";
   static constexpr TextView AboutKeysCaption = u"Клавиши";
   static constexpr TextView AboutAuthorPage =
       u"Folivo2 — программа для чтения электронных книг.\r\n\r\n"

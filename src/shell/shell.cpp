@@ -126,6 +126,11 @@ void Shell::ReopenCurrentBook() {
   OpenBookFile(last.path.View(), last.innerName.View());
 }
 
+void Shell::GoToEnd() {
+  readerView.CmdGoToEnd();
+  readerView.CmdPreviousPage();
+}
+
 void Shell::RememberOpenBook() {
   if (!IsBookOpen()) return;
   const BookParser& parser = *currentBook.parser;

@@ -60,6 +60,8 @@ class Shell {
   bool OpenBookFile(TextView path, TextView entryName = {}, std::optional<OpenAs> as = {});
   // Opens the first book of the recent list.
   void ReopenCurrentBook();
+  // Shows the last full page.
+  void GoToEnd();
   // Without force the recent list is written only when its interval has passed.
   void SaveReadingState(bool force);
 

@@ -119,6 +119,14 @@ struct SettingsRecord : ProfileBlock, DisplayBlock {
   [[nodiscard]] TextStyleWord Style(TextElement element) const {
     return textStyles[static_cast<size_t>(element)];
   }
+  // The format's entry of formatOptions; null when it has none.
+  [[nodiscard]] FormatCode* RememberedFormat(BookFormat kind) {
+    for (FormatCode& entry : formatOptions) {
+      if (entry.Kind() == BookFormat::None) break;
+      if (entry.Kind() == kind) return &entry;
+    }
+    return nullptr;
+  }
 
   bool operator==(const SettingsRecord&) const = default;
 };

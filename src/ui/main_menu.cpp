@@ -232,9 +232,10 @@ void MainMenu::DisableDocumentCommands() {
   std::erase_if(offered_, [](Command command) { return command != Command::OpenGlobalBookmarks; });
 }
 
-void MainMenu::EnableMenuCommand(BookFeature feature) {
+void MainMenu::EnableMenuCommand(BookFeature feature, bool on) {
   for (const auto& [reported, command] : kFeatureCommands) {
-    if (reported == feature) offered_.insert(command);
+    if (reported == feature && on) offered_.insert(command);
+    if (reported == feature && !on) offered_.erase(command);
   }
 }
 

@@ -22,7 +22,7 @@ class MainMenu {
 
   void EnableDocumentCommands(const Book& book);
   void DisableDocumentCommands();
-  void EnableMenuCommand(BookFeature feature);
+  void EnableMenuCommand(BookFeature feature, bool on);
   void CheckMenuCommand(ViewToggle toggle, bool on);
 
  private:

@@ -11,7 +11,8 @@ namespace {
 class AboutDialog : public Dialog {
  public:
   explicit AboutDialog(Shell& shell)
-      : Dialog(shell, UiText::AboutCaption, {.okText = UiText::AboutKeysCaption, .cancelText = UiText::Close}) {}
+      : Dialog(shell, UiText::AboutCaption,
+               {.okText = UiText::AboutKeysCaption, .cancelText = UiText::Close}) {}
 
  private:
   void Layout() override {

@@ -50,8 +50,8 @@ class BookmarkTextDialog : public Dialog {
   }
 
   const Purpose& purpose_;
-  TextAreaControl& field_ =
-      TextArea(CutToFit(shell.currentBook.selectedText, purpose_.maxLength), {.maxLength = purpose_.maxLength});
+  TextAreaControl& field_ = TextArea(CutToFit(shell.currentBook.selectedText, purpose_.maxLength),
+                                     {.maxLength = purpose_.maxLength});
 };
 
 enum class Scope { ThisBook, Global };

@@ -25,7 +25,9 @@ Text TimeText(const StoredTime& time) {
 class BookmarkListDialog : public Dialog {
  public:
   // Nothing when the user chooses none.
-  [[nodiscard]] std::optional<int> Choose() { return Run() ? std::optional(list_.Selection()) : std::nullopt; }
+  [[nodiscard]] std::optional<int> Choose() {
+    return Run() ? std::optional(list_.Selection()) : std::nullopt;
+  }
 
  protected:
   BookmarkListDialog(Shell& shell, TextView title) : Dialog(shell, title, {.okText = UiText::Ok}) {}
@@ -50,10 +52,13 @@ class BookmarkListDialog : public Dialog {
   LabelControl& info = InfoLine();
 
  private:
-  DialogActions Actions() override { return {{Text(UiText::Delete), [this] { DeleteSelected(); }}}; }
+  DialogActions Actions() override {
+    return {{Text(UiText::Delete), [this] { DeleteSelected(); }}};
+  }
 
   void Refresh(int selection) {
-    list_.SetRows(Count(), [this](int row) { return ListRow{RowText(TextOf(row))}; }, selection);
+    list_.SetRows(
+        Count(), [this](int row) { return ListRow{RowText(TextOf(row))}; }, selection);
   }
 
   void DeleteSelected() {
@@ -104,7 +109,8 @@ class GlobalBookmarksDialog : public BookmarkListDialog {
   void ShowDetails(int row) override {
     const GlobalBookmark& bookmark = All()[row];
     path_.SetText(Format(u"%s/%s", bookmark.path, bookmark.innerName));
-    info.SetText(Format(u"page %d, %s ", bookmark.position >> settings.pageShift, TimeText(bookmark.created)));
+    info.SetText(
+        Format(u"page %d, %s ", bookmark.position >> settings.pageShift, TimeText(bookmark.created)));
   }
 
   LabelControl& path_ = PathLine();
@@ -113,7 +119,8 @@ class GlobalBookmarksDialog : public BookmarkListDialog {
 void OpenAt(Shell& shell, const GlobalBookmark& bookmark) {
   const bool wasOpen = shell.IsBookOpen();
   if (shell.OpenBookFile(bookmark.path, bookmark.innerName, OpenAs{bookmark.codePage, bookmark.format})) {
-    shell.readerView.GoToPosition(bookmark.position < shell.currentBook.parser->length ? bookmark.position : 0);
+    shell.readerView.GoToPosition(bookmark.position < shell.currentBook.parser->length ? bookmark.position
+                                                                                       : 0);
   } else if (wasOpen) {
     shell.ReopenCurrentBook();
   }

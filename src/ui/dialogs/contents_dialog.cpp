@@ -28,9 +28,11 @@ class ContentsDialog : public Dialog {
     list_.onSelect = [this](int row) {
       info_.SetText(PlaceText(u"%d/%d %1.2f%%", entries_[row].position, parser_.length, settings.pageShift));
     };
-    const auto next = std::ranges::find_if(entries_, [&](const ContentsEntry& entry) { return entry.position > view.PageEnd(); });
-    list_.SetRows(static_cast<int>(entries_.size()), [this](int row) { return ListRow{RowText(entries_[row])}; },
-                  static_cast<int>(next - entries_.begin()));
+    const auto next = std::ranges::find_if(
+        entries_, [&](const ContentsEntry& entry) { return entry.position > view.PageEnd(); });
+    list_.SetRows(
+        static_cast<int>(entries_.size()), [this](int row) { return ListRow{RowText(entries_[row])}; },
+        static_cast<int>(next - entries_.begin()));
   }
 
   void OnOk() override {

@@ -41,7 +41,8 @@ class FileFormatDialog : public Dialog {
 
   void ShowOptions() {
     const FormatRow& row = FormatTable()[formats_.Value()];
-    const FormatCode* ticks = row.format == parser_.format.Kind() ? &parser_.format : settings.RememberedFormat(row.format);
+    const FormatCode* ticks =
+        row.format == parser_.format.Kind() ? &parser_.format : settings.RememberedFormat(row.format);
     for (size_t i = 0; i < options_.size(); ++i) {
       const bool exists = !row.options[i].empty();
       options_[i]->SetText(exists ? row.options[i] : u"n/a");
@@ -68,7 +69,8 @@ class FileFormatDialog : public Dialog {
   // The book's own word also has bits that no box shows, and they are no reason to open it anew.
   FormatCode shownFormat_;
   ChoiceControl& formats_ = Choice(FormatNames());
-  const std::array<CheckBoxControl*, kFormatOptionBits.size()> options_{&CheckBox({}), &CheckBox({}), &CheckBox({})};
+  const std::array<CheckBoxControl*, kFormatOptionBits.size()> options_{&CheckBox({}), &CheckBox({}),
+                                                                        &CheckBox({})};
 };
 
 }  // namespace

@@ -28,7 +28,8 @@ Text WithScreenDepth(const Shell& shell, TextView text) {
 
 class GivenTextDialog : public Dialog {
  public:
-  GivenTextDialog(Shell& shell, TextView text) : Dialog(shell, UiText::Properties, {.okText = u"Ok"}), text_(text) {}
+  GivenTextDialog(Shell& shell, TextView text)
+      : Dialog(shell, UiText::Properties, {.okText = u"Ok"}), text_(text) {}
 
  private:
   void Layout() override { Row(TextArea(WithScreenDepth(shell, text_), {.readOnly = true})); }
@@ -38,7 +39,8 @@ class GivenTextDialog : public Dialog {
 
 class FilePropertiesDialog : public Dialog {
  public:
-  explicit FilePropertiesDialog(Shell& shell) : Dialog(shell, UiText::AboutFile, {.okText = UiText::Description}) {}
+  explicit FilePropertiesDialog(Shell& shell)
+      : Dialog(shell, UiText::AboutFile, {.okText = UiText::Description}) {}
 
  private:
   void Layout() override { Row(field_); }

@@ -61,7 +61,8 @@ void CmdFind(Shell& shell) {
   if (!shell.IsBookOpen()) return;
   ClearLastHit(shell);
   shell.currentBook.searchState = FindDialog(shell).Run();
-  if (shell.currentBook.searchState) SearchFrom(shell, shell.settings.findFromStart ? 0 : NextSearchStart(shell));
+  if (shell.currentBook.searchState)
+    SearchFrom(shell, shell.settings.findFromStart ? 0 : NextSearchStart(shell));
 }
 
 void CmdFindNext(Shell& shell) {

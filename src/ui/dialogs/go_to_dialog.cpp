@@ -14,7 +14,10 @@ constexpr int kWholeBook = 100;  // per cent
 class GoToDialog : public Dialog {
  public:
   GoToDialog(Shell& shell, TextView caption, int first, int last)
-      : Dialog(shell, UiText::GoTo, {.cancelText = UiText::Close}), number(first), caption_(caption), last_(last) {}
+      : Dialog(shell, UiText::GoTo, {.cancelText = UiText::Close}),
+        number(first),
+        caption_(caption),
+        last_(last) {}
 
   int number;
 
@@ -23,8 +26,9 @@ class GoToDialog : public Dialog {
 
   void Layout() override {
     const ReaderView& view = shell.readerView;
-    Row(InfoLine(Format(UiText::CurrentPositionFormat, view.PageNumber(), view.PageCount(), view.PercentRead()),
-                 TextAlignment::Left));
+    Row(InfoLine(
+        Format(UiText::CurrentPositionFormat, view.PageNumber(), view.PageCount(), view.PercentRead()),
+        TextAlignment::Left));
     Gap();
     Row(Share(2, Label(caption_)), field_);
     field_.SetText(Format(u"%d", number));
@@ -38,10 +42,11 @@ class GoToDialog : public Dialog {
 
   const TextView caption_;
   const int last_;
-  EditControl& field_ = LineEdit({.maxLength = std::max(kUsualDigits, static_cast<int>(Format(u"%d", last_).size())),
-                                  .digitsOnly = true,
-                                  .countsUpTo = last_,
-                                  .countWraps = shell.IsPocketPc()});
+  EditControl& field_ =
+      LineEdit({.maxLength = std::max(kUsualDigits, static_cast<int>(Format(u"%d", last_).size())),
+                .digitsOnly = true,
+                .countsUpTo = last_,
+                .countWraps = shell.IsPocketPc()});
 };
 
 // A jump goes back to the start of a word, which from a page's first position leads into the page before.
