@@ -12,7 +12,7 @@ namespace folivo {
 // A window manager is the one client that has the root's children redirected to it.
 bool HasWindowManager() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return true;
+  if (!x11 || !x11->connection()) return true;
 
   xcb_connection_t* connection = x11->connection();
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
