@@ -84,7 +84,6 @@ bool Dialog::Run() {
   if (leavesFullScreen) shell.readerView.SetFullScreen(false);
   pane_->Run();
   if (leavesFullScreen) shell.readerView.SetFullScreen(true);
-  shell.readerView.Refresh();
   return accepted_;
 }
 

@@ -1,12 +1,11 @@
 #include "platform/dialog_pane.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QListView>
 #include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "base/format.h"
 #include "platform/canvas.h"
@@ -42,10 +41,13 @@ class Pane : public testing::Test {
   }
 
   void Run(const std::function<void(DialogDriver&)>& script) {
-    Drive(*window, [&] { pane->Run(); }, script);
+    Drive(
+        *window, [&] { pane->Run(); }, script);
   }
 
-  LabelControl& Label(TextView text) { return pane->MakeLabel(text, LabelKind::Caption, TextAlignment::Left); }
+  LabelControl& Label(TextView text) {
+    return pane->MakeLabel(text, LabelKind::Caption, TextAlignment::Left);
+  }
   QWidget* Focus() { return window->focusWidget(); }
 
   TempFolder folder;
@@ -61,7 +63,8 @@ class Pane : public testing::Test {
 TEST_F(Pane, LongCaptionsAndCrowdedRowsFitEveryScreen) {
   for (const ChoiceKind kind : {ChoiceKind::DropDown, ChoiceKind::Spinner}) {
     look.choiceKind = kind;
-    if (kind == ChoiceKind::Spinner) look.colours = {Colour::FromRgb(220, 200, 160), Colour::FromRgb(30, 30, 36)};
+    if (kind == ChoiceKind::Spinner)
+      look.colours = {Colour::FromRgb(220, 200, 160), Colour::FromRgb(30, 30, 36)};
     DialogPane& rows = Begin();
     const std::vector<Text> weights{u"0", u"900"}, places{u"В строке состояния", u"Внизу"};
     CheckBoxControl& ticked = rows.MakeCheckBox(u"Использовать один тап в списках");
@@ -91,7 +94,8 @@ TEST_F(Pane, KeysMoveRoundTheEnabledControlsAndPressTheSoftKeys) {
     rows.AddRow({box});
   }
   Run([&](DialogDriver& dialog) {
-    for (const Key key : {Key::Down, Key::Space, Key::Tab, Key::Space, Key::Up, Key::Space}) dialog.Press(key);
+    for (const Key key : {Key::Down, Key::Space, Key::Tab, Key::Space, Key::Up, Key::Space})
+      dialog.Press(key);
     EXPECT_TRUE(dialog.IsChecked(u"a"));
     EXPECT_FALSE(dialog.IsChecked(u"c"));
 
@@ -132,7 +136,8 @@ TEST_F(Pane, ASpinnerGoesRoundAndOnlyTheUserIsReported) {
 TEST_F(Pane, ANumberFieldTakesDigitsAndCounts) {
   look.backDeletes = true;
   DialogPane& rows = Begin();
-  rows.AddRow({rows.MakeLineEdit({.maxLength = 3, .digitsOnly = true, .countsUpTo = 100, .countWraps = true})});
+  rows.AddRow(
+      {rows.MakeLineEdit({.maxLength = 3, .digitsOnly = true, .countsUpTo = 100, .countWraps = true})});
   Run([&](DialogDriver& dialog) {
     dialog.Type(u"-1a005");
     EXPECT_EQ(dialog.FieldText(), u"100");
@@ -195,7 +200,8 @@ TEST_F(Pane, ARowIsActivatedByTwoTapsOrByOne) {
     ListControl& list = Begin().MakeList({.oneTapActivates = oneTap});
     std::vector<int> activated;
     list.onActivate = [&](int row) { activated.push_back(row); };
-    list.SetRows(3, [](int) { return ListRow{u"x"}; }, 2);
+    list.SetRows(
+        3, [](int) { return ListRow{u"x"}; }, 2);
     pane->AddRow({list});
     Run([&](DialogDriver&) {
       QWidget* rows = dynamic_cast<QListView&>(list).viewport();

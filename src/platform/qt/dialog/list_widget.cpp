@@ -57,7 +57,7 @@ ListWidget::ListWidget(const Theme& theme, QWidget* parent, const ListOptions& o
   setItemDelegate(delegate_);
   setUniformItemSizes(true);
   setFocusPolicy(Qt::StrongFocus);
-  setVerticalScrollMode(ScrollPerPixel);
+  setVerticalScrollMode(ScrollPerItem);
   setHorizontalScrollBarPolicy(scrollsSideways_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   viewport()->setAttribute(Qt::WA_Hover);
   connect(this, oneTapActivates_ ? &QListView::clicked : &QListView::doubleClicked, this,
@@ -116,7 +116,12 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
 
 // Where one tap is enough, the second of two would open whatever the first has brought under it.
 void ListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!oneTapActivates_) QListView::mouseDoubleClickEvent(event);
+  secondTap_ = oneTapActivates_;
+  if (!secondTap_) QListView::mouseDoubleClickEvent(event);
+}
+
+void ListWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!std::exchange(secondTap_, false)) QListView::mouseReleaseEvent(event);
 }
 
 void ListWidget::resizeEvent(QResizeEvent* event) {

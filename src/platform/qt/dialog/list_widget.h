@@ -30,6 +30,7 @@ class ListWidget final : public ControlWidget<QListView, ListControl> {
 
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -39,6 +40,7 @@ class ListWidget final : public ControlWidget<QListView, ListControl> {
 
   const bool oneTapActivates_;
   const bool scrollsSideways_;
+  bool secondTap_ = false;
   Model* model_;
   RowDelegate* delegate_;
 };
