@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "app/small_commands.h"
+#include "document/book.h"
+#include "document/writing/exports.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/bookmark_text_dialog.h"
 #include "ui/dialogs/bookmarks_dialog.h"
@@ -12,6 +14,9 @@
 #include "ui/dialogs/file_properties_dialog.h"
 #include "ui/dialogs/find_dialog.h"
 #include "ui/dialogs/go_to_dialog.h"
+#include "ui/dialogs/save_txt_dialog.h"
+#include "ui/dialogs/source_view_dialog.h"
+#include "ui/dialogs/text_edit_dialog.h"
 #include "view/reader_view.h"
 
 namespace folivo {
@@ -32,11 +37,20 @@ void OnView(Shell& shell) {
   (shell.readerView.*Method)();
 }
 
+template <void (*Function)(BookParser&)>
+void OnDocument(Shell& shell) {
+  shell.readerView.StopAutoscroll();
+  if (shell.IsBookOpen()) Function(*shell.currentBook.parser);
+}
+
 constexpr Operation kOperations[] = {
     // Books and files.
     {Command::FileFormat, {}, CmdFileFormat},
     {Command::FileProperties, Action::FileInfo, CmdFileProperties},
     {Command::About, {}, CmdAbout},
+    {Command::SaveTxt, {}, CmdSaveTxt},
+    {Command::SavePdb, {}, OnDocument<ExportPalmDoc>},
+    {Command::SaveHtml, {}, OnDocument<ExportHtml>},
     {Command::Quit, Action::Quit, Quit},
 
     // Moving through the book.
@@ -71,6 +85,8 @@ constexpr Operation kOperations[] = {
     // The text.
     {Command::SelectText, Action::SelectText, OnView<&ReaderView::CmdSelectText>},
     {Command::Translate, Action::Translate, OnView<&ReaderView::CmdTranslate>},
+    {Command::ViewSource, {}, CmdSourceView},
+    {Command::EditSource, Action::EditText, CmdEditSource},
     {Command::CopyBuffer, {}, [](Shell& shell) { CopySelection(shell, false); }},
     {{}, Action::CopyToClipboard, [](Shell& shell) { CopySelection(shell, true); }},
 

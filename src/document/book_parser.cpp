@@ -16,21 +16,6 @@ uint8_t RememberedOptions(SettingsRecord& settings, BookFormat kind) {
   return remembered ? remembered->Get<uint8_t>(FormatCode::rememberedOptions) : 0;
 }
 
-Text CodePageName(int codePage) {
-  switch (codePage) {
-    case kCodePageUtf16Le:
-      return u"UCS-2 LE";
-    case kCodePageUtf16Be:
-      return u"UCS-2 BE";
-    case kCodePageUtf8:
-      return u"UTF-8";
-    case kCodePageUtf7:
-      return u"UTF-7";
-    default:
-      return Format(u"cp %d", codePage);
-  }
-}
-
 }  // namespace
 
 BookParser::BookParser(Book& book)
@@ -155,7 +140,7 @@ Text BookParser::Describe() const {
     if (row.options[i].empty()) continue;
     options += Format(u"%s: %s\r\n", row.options[i], format.Get(kFormatOptionBits[i]) ? u"ON" : u"OFF");
   }
-  return Format(u"%s\r\n%s %d symbols, %s", row.name, options, length, CodePageName(codePage));
+  return Format(u"%s\r\n%s %d symbols, %s", row.name, options, length, ShortCodePageName(codePage, u"cp %d"));
 }
 
 }  // namespace folivo

@@ -5,10 +5,13 @@
 #include "document/object_runs.h"
 #include "document/picture_data.h"
 #include "platform/path.h"
+#include "resources/artwork.h"
 #include "resources/document_texts.h"
 
 namespace folivo {
 namespace {
+
+constexpr int kPlaceholderSize = 16;
 
 Text PictureNameAt(BookParser& parser, Position position) {
   const Text name = RunBefore(parser, position, kPictureNameChar);
@@ -95,7 +98,8 @@ PictureEntry& FindPictureAt(BookParser& parser, Position position, Colour backgr
     picture->lastDrawn = parser.book.clock.Now();
     return *picture;
   }
-  if (parser.missingPicture.bitmap.IsEmpty()) parser.missingPicture.bitmap = Image({16, 16});
+  Image& placeholder = parser.missingPicture.bitmap;
+  if (placeholder.IsEmpty()) placeholder = LoadArtwork(Artwork::PicturePlaceholder, kPlaceholderSize);
   return parser.missingPicture;
 }
 

@@ -72,6 +72,7 @@ class FileReplacement {
   ~FileReplacement();
 
   [[nodiscard]] bool Ok() const { return ok_; }
+  [[nodiscard]] int64_t Size() const { return size_; }
   void Write(ByteView bytes);
   // Writes what the file holds now, if it exists: the first step of appending to it.
   void WriteOldContents();

@@ -43,6 +43,7 @@ struct DocumentTexts {
   // Labels of the description fields that name the book.
   static constexpr TextView authorLabel = u"Автор";
   static constexpr TextView titleLabel = u"Название произведения";
+  static constexpr TextView programUsedLabel = u"Использование";
 };
 
 }  // namespace folivo

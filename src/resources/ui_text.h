@@ -35,6 +35,7 @@ struct UiText {
   static constexpr TextView SaveError = u"Ошибка сохранения файла!";
   static constexpr TextView DeleteError = u"Ошибка удаления!";
   static constexpr TextView EditError = u"Ошибка редактирования!";
+  static constexpr TextView ReplaceFileQuestion = u"Заменить файл \"%s\"?";
   static constexpr TextView QuoteSaveError = u"Ошибка сохранения цитаты!";
   static constexpr TextView InvalidValue = u"Недопустимое значение!";
   static constexpr TextView NotFound = u"Не найдено!";

@@ -19,8 +19,8 @@ void GzipPacker::Ender::operator()(z_stream* stream) const {
 }
 
 GzipPacker::GzipPacker() : stream_(new z_stream{}) {
-  if (deflateInit2(stream_.get(), Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + kGzipFraming, kDefaultMemoryLevel,
-                   Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(stream_.get(), Z_DEFAULT_COMPRESSION, Z_DEFLATED, MAX_WBITS + kGzipFraming,
+                   kDefaultMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::bad_alloc();
   }
 }
@@ -42,6 +42,8 @@ Bytes GzipPacker::Deflate(ByteView bytes, int flush) {
   return packed;
 }
 
-uint32_t UpdateCrc32(uint32_t crc, ByteView bytes) { return bytes.empty() ? crc : crc32_z(crc, bytes.data(), bytes.size()); }
+uint32_t UpdateCrc32(uint32_t crc, ByteView bytes) {
+  return bytes.empty() ? crc : crc32_z(crc, bytes.data(), bytes.size());
+}
 
 }  // namespace folivo

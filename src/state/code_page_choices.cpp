@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "platform/code_page.h"
 
 namespace folivo {
@@ -54,6 +55,21 @@ int ChooseCodePage(int codePage, size_t firstRow) {
   const bool listed =
       std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row.codePage == codePage; });
   return listed ? codePage : AnsiCodePage();
+}
+
+Text ShortCodePageName(int codePage, TextView numberPattern) {
+  switch (codePage) {
+    case kCodePageUtf16Le:
+      return u"UCS-2 LE";
+    case kCodePageUtf16Be:
+      return u"UCS-2 BE";
+    case kCodePageUtf8:
+      return u"UTF-8";
+    case kCodePageUtf7:
+      return u"UTF-7";
+    default:
+      return Format(numberPattern, codePage);
+  }
 }
 
 }  // namespace folivo

@@ -17,4 +17,7 @@ struct CodePageChoice {
 // The code page when a row from firstRow on lists it, else the system's ANSI page.
 [[nodiscard]] int ChooseCodePage(int codePage, size_t firstRow = 1);
 
+// The name of a Unicode form, or else the number written by the pattern.
+[[nodiscard]] Text ShortCodePageName(int codePage, TextView numberPattern);
+
 }  // namespace folivo

@@ -1,5 +1,6 @@
 #include "ui/main_menu.h"
 
+#include "document/writing/source_edit.h"
 #include "resources/ui_text.h"
 
 namespace folivo {
@@ -223,8 +224,7 @@ void MainMenu::EnableDocumentCommands(const Book& book) {
   bookOpen_ = true;
   Include(offered_, Command::ViewSource,
           book.parser->sourceViewable && book.decoder->canShowSource && book.stream->canShowSource);
-  Include(offered_, Command::EditSource,
-          book.parser->sourceEditable && book.decoder->canRewrite && book.stream->canRewrite);
+  Include(offered_, Command::EditSource, CanEditSource(book));
 }
 
 void MainMenu::DisableDocumentCommands() {

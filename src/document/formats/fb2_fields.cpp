@@ -26,7 +26,7 @@ constexpr auto kTitleFields = MakeNameTable<Fb2Field>({
 
 constexpr auto kDocumentFields = MakeNameTable<Fb2Field>({
     {u"author", {DocumentTexts::authorLabel}},
-    {u"program-used", {u"Использование"}},
+    {u"program-used", {DocumentTexts::programUsedLabel}},
     {u"date", {u"Дата"}},
     {u"id", {.label = u"ID", .onlyWithoutAttributes = true}},
     {u"src-url", {u"Исходный текст доступен на"}},

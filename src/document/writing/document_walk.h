@@ -16,6 +16,7 @@ class Spelling {
 
 // Spells the whole document and hands it over a few thousand characters at a time, never cutting
 // a surrogate pair. False when the book could not be read to its end.
-[[nodiscard]] bool WalkDocument(BookParser& parser, Spelling& spelling, const std::function<void(TextView)>& take);
+[[nodiscard]] bool WalkDocument(BookParser& parser, Spelling& spelling,
+                                const std::function<void(TextView)>& take);
 
 }  // namespace folivo

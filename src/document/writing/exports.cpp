@@ -12,7 +12,9 @@
 namespace folivo {
 namespace {
 
-Text PathBeside(const Book& book, TextView extension) { return CompanionPath(book.path, book.entryName).append(extension); }
+Text PathBeside(const Book& book, TextView extension) {
+  return CompanionPath(book.path, book.entryName).append(extension);
+}
 
 void Export(Book& book, TextView path, const std::function<bool(FileReplacement&)>& write) {
   bool done = false;
@@ -25,13 +27,15 @@ void Export(Book& book, TextView path, const std::function<bool(FileReplacement&
 }
 
 Text CollectionPath(const Book& book, int codePage) {
-  return book.dataFolder + (codePage == kCodePageUtf8 ? u"collect_utf8.txt" : Format(u"collect_%d.txt", codePage));
+  return book.dataFolder +
+         (codePage == kCodePageUtf8 ? u"collect_utf8.txt" : Format(u"collect_%d.txt", codePage));
 }
 
 Text PalmDocPath(const Book& book) {
   Text path = PathBeside(book, {});
   const auto name = path.begin() + std::ssize(FolderOf(path));
-  std::replace_if(name, path.end(), [](char16_t c) { return c == u'.' || c == u','; }, u'_');
+  std::replace_if(
+      name, path.end(), [](char16_t c) { return c == u'.' || c == u','; }, u'_');
   return path + u".pdb";
 }
 
@@ -62,7 +66,8 @@ void ExportPalmDoc(BookParser& parser) {
     CodePageConverter converter(AnsiCodePage());
     Spelling plain;
     size_t textSize = 0;
-    if (!WalkDocument(parser, plain, [&](TextView text) { textSize += converter.Encode(text).size(); })) return false;
+    if (!WalkDocument(parser, plain, [&](TextView text) { textSize += converter.Encode(text).size(); }))
+      return false;
     const auto header = PalmDocHeader(converter.Encode(FileNameOf(path)), textSize);
     if (!header) return false;
     file.Write(*header);

@@ -15,7 +15,9 @@ constexpr struct {
 };
 
 // A heading is known by the lowest bit of its colour, which the title styles set.
-TextView ElementOf(ParagraphStyleWord style) { return style.Get(TextStyleWord::colour) % 2 != 0 ? u"h1" : u"p"; }
+TextView ElementOf(ParagraphStyleWord style) {
+  return style.Get(TextStyleWord::colour) % 2 != 0 ? u"h1" : u"p";
+}
 
 }  // namespace
 
@@ -35,7 +37,8 @@ void HtmlSpelling::Paragraph(Text& out, ParagraphStyleWord style) {
 
 void HtmlSpelling::Style(Text& out, StyleWord style) {
   for (const auto& tag : kStyleTags) {
-    if (style.Get(tag.flag) != style_.Get(tag.flag)) out += Format(style.Get(tag.flag) ? u"<%s>" : u"</%s>", tag.name);
+    if (style.Get(tag.flag) != style_.Get(tag.flag))
+      out += Format(style.Get(tag.flag) ? u"<%s>" : u"</%s>", tag.name);
   }
   const int oldSize = style_.Get(StyleWord::sizeStep);
   const int newSize = style.Get(StyleWord::sizeStep);

@@ -36,7 +36,8 @@ SourceOffset OffSurrogatePair(CharReader& reader, SourceOffset offset, int step)
 // An FB2 book lists the programs that have worked on it.
 std::optional<Replacement> ProgramStamp(const BookParser& parser, SourceRange edited) {
   const SourceRange value{parser.programUsedStart, parser.programUsedEnd};
-  const auto field = std::ranges::find(parser.description, DocumentTexts::programUsedLabel, &DescriptionField::label);
+  const auto field =
+      std::ranges::find(parser.description, DocumentTexts::programUsedLabel, &DescriptionField::label);
   if (field == parser.description.end() || Contains(field->value, kProgramName)) return std::nullopt;
   if (value.start < 0 || value.end < value.start || value.end >= parser.decoder.size) return std::nullopt;
   if (value.end > edited.start && value.start < edited.end) return std::nullopt;
@@ -60,8 +61,8 @@ class SourceCopy {
     ReadUpTo(stream_.size, true);
     if (packer_) file_.Write(packer_->Finish());
     const BookFile& book = stream_.book;
-    return offset_ == stream_.size && (!packer_ || MatchesGzipTrailer()) && GetFileInfo(book.path) == book.OpenedInfo() &&
-           file_.Commit();
+    return offset_ == stream_.size && (!packer_ || MatchesGzipTrailer()) &&
+           GetFileInfo(book.path) == book.OpenedInfo() && file_.Commit();
   }
 
  private:
@@ -98,11 +99,13 @@ bool CanEditSource(const Book& book) {
   return book.isOpen && book.parser->sourceEditable && book.decoder->canRewrite && book.stream->canRewrite;
 }
 
-SourceRange SourceRangeOf(BookParser& parser, Position first, Position last) {
+std::optional<SourceRange> SourceRangeOf(BookParser& parser, Position first, Position last) {
+  if (first < 0 || last < first || last > parser.length) return std::nullopt;
   constexpr int kSurrogateBytes = 2;  // in UTF-8 as in UTF-16
   CharReader reader(parser.decoder, parser.codePage);
-  return {OffSurrogatePair(reader, parser.SourceOffsetAt(std::max(first - 1, 0)), -kSurrogateBytes),
-          OffSurrogatePair(reader, parser.SourceOffsetAt(last + 1), kSurrogateBytes)};
+  return SourceRange{
+      OffSurrogatePair(reader, parser.SourceOffsetAt(std::max(first - 1, 0)), -kSurrogateBytes),
+      OffSurrogatePair(reader, parser.SourceOffsetAt(last + 1), kSurrogateBytes)};
 }
 
 std::optional<Text> ExtractEscapedSource(BookParser& parser, SourceRange range) {
@@ -122,10 +125,13 @@ bool SaveEditedSource(BookParser& parser, SourceRange range, TextView newText) {
   const Text path = EditedBookPath(book);
   const bool overArchive = book.stream->kind == StreamKind::Zip && GetFileInfo(path) == book.OpenedInfo();
   std::vector<Replacement> replacements{{range, EncodeText(newText, parser.codePage)}};
-  if (overArchive || path.size() > kMaxPathLength || ReadAll(replacements[0].bytes, parser.codePage) != newText) return false;
+  if (overArchive || path.size() > kMaxPathLength ||
+      ReadAll(replacements[0].bytes, parser.codePage) != newText)
+    return false;
 
   if (auto stamp = ProgramStamp(parser, range)) {
-    replacements.insert(stamp->range.start <= range.start ? replacements.begin() : replacements.end(), std::move(*stamp));
+    replacements.insert(stamp->range.start <= range.start ? replacements.begin() : replacements.end(),
+                        std::move(*stamp));
   }
   const BusyScope busy(book);
   SourceCopy copy(parser.stream, path);

@@ -14,7 +14,8 @@ struct SourceRange {
 [[nodiscard]] bool CanEditSource(const Book& book);
 
 // The source behind the positions from first to last, with a position to spare before them.
-[[nodiscard]] SourceRange SourceRangeOf(BookParser& parser, Position first, Position last);
+// Nothing when either lies outside the document.
+[[nodiscard]] std::optional<SourceRange> SourceRangeOf(BookParser& parser, Position first, Position last);
 
 // The range as the editor shows it; nothing when writing that text back would change its bytes.
 [[nodiscard]] std::optional<Text> ExtractEscapedSource(BookParser& parser, SourceRange range);

@@ -9,7 +9,8 @@ namespace {
 
 class SaveTxtDialog final : public Dialog {
  public:
-  SaveTxtDialog(Shell& shell, TextExportMode& mode) : Dialog(shell, UiText::SaveAsTxt, {.okText = UiText::Save}), mode_(mode) {}
+  SaveTxtDialog(Shell& shell, TextExportMode& mode)
+      : Dialog(shell, UiText::SaveAsTxt, {.okText = UiText::Save}), mode_(mode) {}
 
  private:
   void Layout() override {

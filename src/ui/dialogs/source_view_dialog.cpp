@@ -38,7 +38,8 @@ void CmdSourceView(Shell& shell) {
   const PositionRange selection = view.GetSelectionRange();
   const auto range = SourceRangeOf(parser, selection.start, selection.end);
   if (!range) return;
-  const Text source = CopySourceText(parser, range->start, range->start + std::min(range->Size(), kMaxShownSourceBytes));
+  const Text source =
+      CopySourceText(parser, range->start, range->start + std::min(range->Size(), kMaxShownSourceBytes));
   if (source.empty()) return;
 
   SourceViewDialog(shell, source).Run();

@@ -42,8 +42,9 @@ class TextEditDialog final : public Dialog {
   void ShowCount() {
     const Text escaped = text_.GetText();
     const auto text = Unescaped(escaped);
-    counter_.SetText(text ? Format(u"%c %d/%d", escaped == initial_ ? u' ' : u'*', initialLength_, text->size())
-                          : u"error char");
+    counter_.SetText(
+        text ? Format(u"%c %d/%d", escaped == initial_ ? u' ' : u'*', initialLength_, text->size())
+             : u"error char");
   }
 
   DialogActions Actions() override {
@@ -101,7 +102,8 @@ bool EditSelection(Shell& shell) {
 
   const Text path = EditedBookPath(book);
   const bool replacesOther = path != book.path && !IsNameFree(path);
-  if (replacesOther && !shell.ShowMessage(Format(UiText::ReplaceFileQuestion, path), MessageKind::Question)) return true;
+  if (replacesOther && !shell.ShowMessage(Format(UiText::ReplaceFileQuestion, path), MessageKind::Question))
+    return true;
   if (!book.isOpen || !SaveEditedSource(*book.parser, *range, *dialog.edited)) return false;
   OpenEditedBook(shell, path);
   return true;

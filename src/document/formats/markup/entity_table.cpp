@@ -1,5 +1,7 @@
 #include "document/formats/markup/entity_table.h"
 
+#include <algorithm>
+
 #include "document/formats/markup/name_table.h"
 
 namespace folivo {
@@ -68,6 +70,16 @@ constexpr auto kEntityTable = MakeNameTable<char16_t>({
 std::optional<char16_t> FindEntity(TextView name) {
   const char16_t* found = kEntityTable.Find(name);
   return found ? std::optional(*found) : std::nullopt;
+}
+
+std::optional<TextView> FindEntityName(char16_t c) {
+  static constexpr auto kByCharacter = [] {
+    auto rows = kEntityTable.Rows();
+    std::ranges::sort(rows, {}, &NamedRow<char16_t>::value);
+    return rows;
+  }();
+  const auto* row = std::ranges::lower_bound(kByCharacter, c, {}, &NamedRow<char16_t>::value);
+  return row != kByCharacter.end() && row->value == c ? std::optional(row->name) : std::nullopt;
 }
 
 }  // namespace folivo

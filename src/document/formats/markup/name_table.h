@@ -29,6 +29,8 @@ class NameTable {
     return row == kFreeSlot ? nullptr : &rows_[row].value;
   }
 
+  [[nodiscard]] constexpr const auto& Rows() const { return rows_; }
+
  private:
   static constexpr size_t kSlotCount = std::bit_ceil(3 * kRowCount);
   static constexpr uint16_t kFreeSlot = UINT16_MAX;
