@@ -56,6 +56,7 @@ struct UiText {
   static constexpr TextView SelectText = u"Выделение текста";
   static constexpr TextView CopyToClipboard = u"Копировать в буфер";
   static constexpr TextView Marker = u"Маркер";
+  static constexpr TextView Bookmark = u"Закладка";
   static constexpr TextView Editing = u"Редактирование";
   static constexpr TextView Find = u"Найти";
   static constexpr TextView FindFollowing = u"Найти следующее";

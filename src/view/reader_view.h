@@ -1,18 +1,28 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "base/geometry.h"
+#include "platform/clock.h"
+#include "platform/timer.h"
 #include "state/settings_record.h"
+#include "view/step.h"
 #include "view/view_host.h"
+#include "view/view_mode.h"
 
 namespace folivo {
 
+class Autoscroll;
+class BacklightKeeper;
 class Book;
-class Clock;
 class Fonts;
 class HyphenDictionary;
+class PageDisplay;
+class PenHandler;
 class Window;
-
-enum class ViewMode { Normal, Selection, WordCursor, QuickMenu };
+struct ReadingPlace;
 
 // From the first position to the last one that belongs to a selection, or to the one after a page.
 struct PositionRange {
@@ -65,6 +75,8 @@ class ReaderView : public ViewHost {
   void GoToPosition(int position);
   // Shows a search hit: marks it on this page, or jumps to the line before it.
   void ShowMatch(int position);
+  // Follows the link whose text holds the position, into another book if need be.
+  void FollowLink(int position);
 
   // The selection. Without one, the whole page stands in for it.
   [[nodiscard]] ViewMode Mode() const;
@@ -132,6 +144,56 @@ class ReaderView : public ViewHost {
   void CmdToggleRunningHeader();
   void CmdToggleTwoColumns();
   void CmdToggleClockUnderText();
+
+ private:
+  [[nodiscard]] bool IsFullScreen() const;
+  [[nodiscard]] ReadingPlace Place() const;
+  void FollowActivity();
+  void SavePositionWhenDue();
+  void Prefetch();
+
+  void BeginAutoscrollRun();
+  void EndAutoscrollRun();
+  void StepAutoscroll();
+  void FollowResizeInAutoscroll();
+  void SetAutoscrollPeriod(int period);
+
+  // Stops autoscroll and makes the shown page's lines current. False when no book is open.
+  [[nodiscard]] bool BeginBookCommand();
+  void JumpTo(std::optional<int> position);
+  void ShowWithEffect(std::optional<int> pageStart);
+  void TurnPage(Step step);
+  void StepLine(Step step);
+  void RunSelectionAction();
+  void RunQuickMenuRow();
+  void LookUpSelection();
+  void LeaveMode();
+  void ToggleRotation(Rotation rotation);
+  void StepProfile(Step step);
+  // Both show the change at once; the second makes it only while a book is open.
+  void ChangeSettings(const std::function<void()>& change);
+  void ChangeBookSettings(const std::function<void()>& change);
+
+  SettingsRecord& settings_;
+  Book& book_;
+  Window& window_;
+  Clock& clock_;
+  std::unique_ptr<PageDisplay> display_;
+  std::unique_ptr<Autoscroll> autoscroll_;  // while it runs
+  std::unique_ptr<PenHandler> pen_;
+  std::unique_ptr<BacklightKeeper> backlight_;
+
+  bool active_ = false;
+  bool updating_ = false;
+  bool fullScreenOnActivate_ = false;
+  std::optional<Tick> fullScreenForAutoscroll_;  // when autoscroll entered it
+  std::optional<Tick> lastPositionSaveTick_;
+  std::optional<Tick> lastKeepAliveTick_;
+
+  Timer minuteTimer_;
+  Timer autoscrollTimer_;
+  Timer prefetchTimer_;
+  Timer activationTimer_;
 };
 
 }  // namespace folivo

@@ -54,4 +54,14 @@ struct LaidOutPage {
   int verticalShift = 0;  // above the first line
 };
 
+// The position of the page's first letter or picture; its start when it has none.
+[[nodiscard]] inline Position FirstCharacterOf(const LaidOutPage& page) {
+  for (const LaidOutLine& line : page.lines) {
+    for (const CharCell& cell : line.cells) {
+      if (cell.character < kFirstObjectChar || cell.character == kPictureObject) return cell.position;
+    }
+  }
+  return page.start;
+}
+
 }  // namespace folivo

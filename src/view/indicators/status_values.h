@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "document/book.h"
+#include "platform/clock.h"
+#include "state/display_block.h"
+#include "view/layout/laid_out_page.h"
+#include "view/view_host.h"
+
+namespace folivo {
+
+// What the indicators show that only the interface thread may find out.
+struct DeviceStatus {
+  DateTime time;
+  BatteryState battery;
+  std::optional<int> autoscrollPeriod;  // while it runs
+};
+
+// A numbered page is a fixed count of positions, whatever the screen holds.
+struct ReadingPlace {
+  int pageNumber = 1;
+  int pageCount = 1;
+  float percentRead = 0;
+
+  [[nodiscard]] static ReadingPlace At(Position position, Position length, int pageShift);
+};
+
+struct BookTitles {
+  TextView fileName;
+  TextView author;
+  TextView title;
+  TextView chapter;
+
+  // A text that is missing gives way to the one listed before it.
+  [[nodiscard]] TextView Choose(TitleKind kind) const;
+};
+
+struct StatusValues {
+  DeviceStatus device;
+  ReadingPlace place;
+  BookTitles titles;
+};
+
+// The titles are views of the book's own.
+[[nodiscard]] StatusValues CollectStatusValues(const Book& book, const LaidOutPage& page, int pageShift,
+                                               const DeviceStatus& device);
+
+}  // namespace folivo

@@ -1,0 +1,71 @@
+#include "view/paging/pager.h"
+
+#include <algorithm>
+
+namespace folivo {
+
+Pager::Pager(Book& book, PageLook& look, const HyphenDictionary& hyphenator, std::function<void()> onNewPage)
+    : book_(book), look_(look), hyphenator_(hyphenator), onNewPage_(std::move(onNewPage)) {}
+
+Paginator Pager::MakePaginator() const {
+  return {*book_.parser, look_.Layout(), look_.TextFonts(), hyphenator_};
+}
+
+void Pager::MoveTo(Position start, PagingDirection direction) {
+  if (start != shown_.start) shown_.end = start;
+  shown_.start = start;
+  shown_.laidOut = false;
+  direction_ = direction;
+  spare_.reset();
+}
+
+void Pager::TurnPage(Step step) {
+  if (!book_.isOpen) return;
+  ApplyPageChange();
+  if (step == Step::Back) return MoveTo(MakePaginator().PreviousPage(shown_), PagingDirection::Backward);
+  std::optional<Spare> spare = std::move(spare_);
+  MoveTo(MakePaginator().NextPage(shown_));
+  spare_ = std::move(spare);
+}
+
+void Pager::ScrollLine(Step step) {
+  if (!book_.isOpen) return;
+  ApplyPageChange();
+  if (step == Step::Back) return MoveTo(MakePaginator().ScrollLineUp(shown_), PagingDirection::Backward);
+  MoveTo(MakePaginator().ScrollLineDown(shown_));
+}
+
+void Pager::ApplyPageChange() {
+  if (shown_.laidOut) return;
+  if (spare_ && spare_->askedStart == shown_.start && book_.isOpen)
+    shown_ = std::move(spare_->page);
+  else
+    shown_ = LayoutPage(shown_.start, direction_);
+  spare_.reset();
+  onNewPage_();
+}
+
+void Pager::PrefetchNextPage() {
+  if (!book_.isOpen || !shown_.laidOut || spare_) return;
+  const Position start = MakePaginator().NextPage(shown_);
+  if (start != shown_.start) spare_ = Spare{start, LayoutPage(start, PagingDirection::Forward)};
+}
+
+Position Pager::StartForJump(Position position) const {
+  BookParser& document = *book_.parser;
+  position = std::clamp(position, 0, document.length);
+  while (position < document.length && document.CharAt(position) == kFiller) ++position;
+  for (; position > 0; --position) {
+    const char16_t c = document.CharAt(position);
+    if (c == kParagraphMark) return position + 1;
+    if (c == u' ') break;
+  }
+  return position;
+}
+
+LaidOutPage Pager::LayoutPage(Position start, PagingDirection direction) {
+  if (!book_.isOpen) return {.start = start, .end = start, .laidOut = true};
+  return MakePaginator().LayoutPage(start, direction);
+}
+
+}  // namespace folivo
