@@ -116,7 +116,7 @@ Bytes Directory(const std::vector<Listing>& listings, uint32_t pageSize) {
 
 }  // namespace
 
-Bytes BuildChm(const std::vector<Member>& members, const ChmOptions& options) {
+Bytes BuildChm(const Members& members, const ChmOptions& options) {
   std::vector<Object> objects = {{"/", 0, 0, 0}};
   Section stored{0};
   Section compressed{1};

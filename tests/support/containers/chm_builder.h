@@ -11,6 +11,6 @@ struct ChmOptions {
 
 // BuildChm({{"toc.hhc", contents}, {"text/one.html", page}}). Members are listed in the order of
 // their names, as the format demands.
-[[nodiscard]] Bytes BuildChm(const std::vector<Member>& members, const ChmOptions& options = {});
+[[nodiscard]] Bytes BuildChm(const Members& members, const ChmOptions& options = {});
 
 }  // namespace folivo

@@ -15,6 +15,8 @@ struct Member {
   std::string data;
 };
 
+using Members = std::vector<Member>;
+
 [[nodiscard]] Bytes Deflate(ByteView bytes, DeflateFraming framing);
 
 // One zlib stream with a full flush after each piece, so that each can be inflated alone.

@@ -35,7 +35,7 @@ void PutBlock4(ByteWriter& rar, uint8_t type, uint16_t flags, ByteView fields) {
   rar.U16Le(Crc32(block.View())).Put(block.View());
 }
 
-Bytes BuildRar4(const std::vector<Member>& members, const RarOptions& options) {
+Bytes BuildRar4(const Members& members, const RarOptions& options) {
   constexpr uint8_t kMainBlock = 0x73, kFileBlock = 0x74, kEndBlock = 0x7B;
   constexpr uint16_t kHasData = 0x8000, kFolder = 0x00E0;
   constexpr uint8_t kUnixHost = 3, kVersion = 20, kStored = 0x30;
@@ -89,7 +89,7 @@ void PutFile5(ByteWriter& rar, const Description& file) {
   if (!file.isLink) rar.Put(file.data);
 }
 
-Bytes BuildRar5(const std::vector<Member>& members, const RarOptions& options) {
+Bytes BuildRar5(const Members& members, const RarOptions& options) {
   constexpr uint64_t kMainBlock = 1, kEncryptionBlock = 4, kEndBlock = 5;
   ByteWriter rar;
   rar.Chars("Rar!\x1A\x07\x01\0"sv);
@@ -103,7 +103,7 @@ Bytes BuildRar5(const std::vector<Member>& members, const RarOptions& options) {
 
 }  // namespace
 
-Bytes BuildRar(const std::vector<Member>& members, const RarOptions& options) {
+Bytes BuildRar(const Members& members, const RarOptions& options) {
   return options.version == 4 ? BuildRar4(members, options) : BuildRar5(members, options);
 }
 

@@ -15,6 +15,6 @@ struct RarOptions {
 };
 
 // An archive of stored members. A name that ends with "/" is a folder.
-[[nodiscard]] Bytes BuildRar(const std::vector<Member>& members, const RarOptions& options = {});
+[[nodiscard]] Bytes BuildRar(const Members& members, const RarOptions& options = {});
 
 }  // namespace folivo

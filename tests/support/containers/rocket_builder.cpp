@@ -25,7 +25,7 @@ Bytes PackInPages(ByteView data) {
 
 }  // namespace
 
-Bytes BuildRocket(const std::vector<Member>& packed, const std::vector<Member>& stored) {
+Bytes BuildRocket(const Members& packed, const Members& stored) {
   const size_t count = packed.size() + stored.size();
   const size_t dataOffset = kHeaderSize + 4 + count * kRowSize;
   ByteWriter table;

@@ -5,6 +5,6 @@
 namespace folivo {
 
 // A Rocket eBook. The first kind of member is packed in pages, the second stored as it is.
-[[nodiscard]] Bytes BuildRocket(const std::vector<Member>& packed, const std::vector<Member>& stored = {});
+[[nodiscard]] Bytes BuildRocket(const Members& packed, const Members& stored = {});
 
 }  // namespace folivo

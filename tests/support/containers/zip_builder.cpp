@@ -26,7 +26,7 @@ void PutZip64End(ByteWriter& zip, size_t count, size_t directoryOffset) {
 
 }  // namespace
 
-Bytes BuildZip(const std::vector<Member>& members, const ZipOptions& options) {
+Bytes BuildZip(const Members& members, const ZipOptions& options) {
   ByteWriter zip;
   ByteWriter directory;
   for (const Member& member : members) {

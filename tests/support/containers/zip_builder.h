@@ -19,7 +19,7 @@ struct ZipOptions {
 };
 
 // BuildZip({{"word/document.xml", xml}, {"word/media/a.png", picture}})
-[[nodiscard]] Bytes BuildZip(const std::vector<Member>& members, const ZipOptions& options = {});
+[[nodiscard]] Bytes BuildZip(const Members& members, const ZipOptions& options = {});
 
 struct GzipOptions {
   std::string extra;

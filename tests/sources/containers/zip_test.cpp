@@ -1,0 +1,140 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/code_page.h"
+#include "support/containers/test_source.h"
+#include "support/containers/zip_builder.h"
+#include "support/printers.h"
+
+namespace folivo {
+namespace {
+
+TEST(Inflate, WholeBufferNeedsAllOfTheDataAndRoomForIt) {
+  const Bytes text = ToBytes(AsBytes(SampleLines(65536)));
+  const Bytes packed = Deflate(text, DeflateFraming::Zlib);
+  EXPECT_TRUE(InflateWhole(packed, DeflateFraming::Zlib, text.size()) == text);
+  EXPECT_FALSE(InflateWhole(packed, DeflateFraming::Zlib, text.size() - 1));
+  EXPECT_FALSE(InflateWhole(ByteView(packed).first(packed.size() - 1), DeflateFraming::Zlib, SIZE_MAX));
+  EXPECT_FALSE(InflateWhole(packed, DeflateFraming::Raw, SIZE_MAX));
+}
+
+TEST(Zip, ChoosesTheEntry) {
+  const Members shelf = {{"dir/", ""}, {"a.jpg", "picture"}, {"book.fb2", "book"}, {"content.xml", "odt"},
+                         {"word/document.xml", "docx"}};
+  const struct {
+    TextView file, requested;
+    std::string_view text;
+    StreamKind kind;
+    TextView entryName;
+  } cases[] = {
+      {u"a.zip", u"", "book", StreamKind::Zip, u"\\book.fb2"},
+      {u"a.zip", u"\\A.JPG", "picture", StreamKind::Zip, u"\\A.JPG"},
+      {u"a.ODT", u"", "odt", StreamKind::Odt, u""},
+      {u"a.sxw", u"", "odt", StreamKind::Odt, u""},
+      {u"a.docm", u"", "docx", StreamKind::Docx, u""},
+      {u"a.docx", u"\\book.fb2", "book", StreamKind::Zip, u"\\book.fb2"},
+  };
+  TestSource source;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(source.Open(c.file, BuildZip(shelf), c.requested));
+    EXPECT_EQ(source.Read(), c.text);
+    EXPECT_EQ(source.stream->kind, c.kind) << c.text;
+    EXPECT_EQ(source.book.entryName, c.entryName) << c.text;
+    EXPECT_EQ(source.stream->canRewrite, c.kind == StreamKind::Zip) << c.text;
+  }
+  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"dir/", ""}, {"readme", "first"}, {"other", "second"}})));
+  EXPECT_EQ(source.Read(), "first");
+}
+
+TEST(Zip, NamesAreInTheCodePageOfTheirHost) {
+  const struct {
+    ZipOptions options;
+    int codePage;
+  } cases[] = {{{}, kCodePageUtf8}, {{.flags = 0}, kCodePageOem}, {{.flags = 0, .host = 11}, kCodePageCyrillic}};
+  for (const auto& c : cases) {
+    const std::string name(AsChars(EncodeText(u"Полка/Повесть.txt", c.codePage)));
+    TestSource source;
+    ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", "a"}, {name, "b"}}, c.options), u"\\полка\\повесть.txt"));
+    EXPECT_EQ(source.Read(), "b") << c.codePage;
+  }
+}
+
+TEST(Zip, AnEntryThatCannotBeUnpackedSaysSo) {
+  TestSource source;
+  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", "text"}}, {.method = 12})));
+  EXPECT_TRUE(source.IsRefused());
+  EXPECT_EQ(source.stream->Describe(), u"Unsupported ZIP (12)");
+  EXPECT_FALSE(source.stream->canShowSource);
+  Text name = u"\\a.txt";
+  EXPECT_EQ(source.stream->FindEntry(name), EntryKind::None);
+
+  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", "text"}}, {.method = 0, .flags = ZipOptions::kEncrypted})));
+  EXPECT_TRUE(source.IsRefused());
+}
+
+TEST(Zip, LoadsWholeEntriesWithinTheLimits) {
+  TestSource source;
+  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", std::string(16, 'a')},
+                                              {"b.xml", std::string(17, 'b')},
+                                              {"bare", std::string(17, 'c')},
+                                              {"big.png", std::string(1 << 20, 'd')}})));
+  EXPECT_FALSE(source.stream->LoadEntry(u"a.txt"));
+  EXPECT_EQ(source.stream->LoadEntry(u"B.xml"), Bytes(17, 'b'));
+  EXPECT_FALSE(source.stream->LoadPicture(u"big.png"));
+  EXPECT_TRUE(source.stream->ExtractToTemp(u"big.png"));
+  EXPECT_FALSE(source.stream->ExtractToTemp(u"bare"));
+}
+
+TEST(Zip, AClaimedSizeIsNotBelieved) {
+  const std::string text = SampleLines(40'000);
+  TestSource source;
+  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", text}}, {.method = 0, .claimedSize = INT32_MAX})));
+  EXPECT_TRUE(source.Read() == text);
+
+  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", text}}, {.claimedSize = 500'000'000})));
+  EXPECT_FALSE(source.stream->ExtractToTemp(u"a.txt"));
+  const Tick before = source.clock.Now();
+  EXPECT_THAT(source.stream->Read(400'000'000, 1), testing::IsEmpty());
+  EXPECT_TRUE(source.book.readError);
+  EXPECT_EQ(source.clock.Now(), before) << "damaged data is not worth a second try";
+}
+
+TEST(Zip, ADamagedDirectoryMakesItAPlainFile) {
+  const Bytes zip = BuildZip({{"a.txt", "one"}, {"b.txt", "two"}});
+  for (const std::string_view signature : {"PK\1\2", "PK\3\4", "PK\5\6"}) {
+    TestSource source;
+    ASSERT_TRUE(source.Open(u"a.zip", Patched(zip, OffsetOf(signature, zip), AsBytes("XX"))));
+    EXPECT_EQ(source.stream->kind, StreamKind::Plain);
+    EXPECT_THAT(source.book.entries, testing::IsEmpty());
+  }
+}
+
+TEST(Gzip, AJumpBackDoesNotInflateFromTheStart) {
+  // Long enough for the restart points to be thinned out.
+  const std::string text = SampleLines(5'000'000);
+  TestSource source;
+  ASSERT_TRUE(source.Open(u"a.gz", BuildGzip(text)));
+  std::fstream(source.folder.Host() / "a.gz", std::ios::in | std::ios::out) << std::string(1000, '\xFF');
+
+  for (SourceOffset position = 4'999'000; position > 200'000; position -= 123'456) {
+    ASSERT_EQ(source.Read(position, 1000), text.substr(position, 1000)) << position;
+  }
+}
+
+TEST(Gzip, StepsOverEveryHeaderFieldAndIgnoresWhatFollowsTheMember) {
+  Bytes gzip = BuildGzip("the text", {std::string("ab\0cd", 5), std::string(300, 'n'), "comment", true});
+  gzip.resize(gzip.size() + 100'000);
+  TestSource source;
+  ASSERT_TRUE(source.Open(u"a.gz", gzip));
+  EXPECT_EQ(source.Read(), "the text");
+  EXPECT_EQ(source.stream->packedSize, std::ssize(gzip) - (10 + 7 + 301 + 8 + 2));
+}
+
+TEST(Gzip, ATruncatedFileDoesNotOpen) {
+  const Bytes gzip = BuildGzip(SampleLines(50'000));
+  EXPECT_FALSE(TestSource().Open(u"a.gz", ByteView(gzip).first(gzip.size() - 20)));
+}
+
+}  // namespace
+}  // namespace folivo
