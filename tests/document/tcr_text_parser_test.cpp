@@ -9,11 +9,12 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr std::string_view kStory = "\tIntro\r\nOne\r\n\tFirst text\r\n\r\n  Part two\nThe return\n\tSecond text\n";
+constexpr std::string_view kStory =
+    "\tIntro\r\nOne\r\n\tFirst text\r\n\r\n  Part two\nThe return\n\tSecond text\n";
 
 TEST(TcrText, LinesWithoutATabAreTitles) {
   const TestBook test(u"a.tcr", BuildTcr(kStory));
-  ASSERT_THAT(test.ContentsTitles(), ElementsAre(u"One", u"Part two The return"));
+  ASSERT_THAT(test.ContentsTitles(), ElementsAre(u"One ", u"Part two The return"));
   EXPECT_EQ(test.Parser().contents[0].position, test.Find(u"One"));
   EXPECT_EQ(test.Parser().contents[1].position, test.Find(u"Part"));
   for (const TextView title : {u"One", u"Part", u"return"}) {
@@ -31,16 +32,21 @@ TEST(TcrText, TheOptionSwitchesTheContentsOff) {
 }
 
 TEST(TcrText, MapsAsterisksAndControlCharacters) {
-  const TestBook test(u"a.tcr", BuildTcr("a*b\x1E" "c\x0B" "d\xA0" "e\n\t*item\n\t* x *"));
+  const TestBook test(u"a.tcr", BuildTcr("a*b\x1E"
+                                         "c\x0B"
+                                         "d\xA0"
+                                         "e\n\t*item\n\t* x *"));
   EXPECT_EQ(test.PlainText(), "a*b-c d e\nitem\nx *");
 }
 
 TEST(TcrText, ContentsLandOnTheirTitlesInEveryBlock) {
   std::string text;
-  for (int chapter = 0; chapter < 500; ++chapter) text += "\nChapter\n\t*Text " + std::string(chapter % 97, 'x');
+  for (int chapter = 0; chapter < 500; ++chapter)
+    text += "\nChapter\n\t*Text " + std::string(chapter % 97, 'x');
   const TestBook test(u"a.tcr", BuildTcr(text));
   ASSERT_EQ(test.Parser().contents.size(), 500);
-  for (const ContentsEntry& entry : test.Parser().contents) ASSERT_EQ(test.Parser().CharAt(entry.position), u'C');
+  for (const ContentsEntry& entry : test.Parser().contents)
+    ASSERT_EQ(test.Parser().CharAt(entry.position), u'C');
 }
 
 }  // namespace

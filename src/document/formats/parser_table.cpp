@@ -4,6 +4,7 @@
 #include "document/formats/fb2_parser.h"
 #include "document/formats/html_parser.h"
 #include "document/formats/plain_text_parser.h"
+#include "document/formats/tcr_text_parser.h"
 
 namespace folivo {
 namespace {
@@ -26,6 +27,7 @@ std::unique_ptr<BookParser> Make(Book& book) {
 // In the order of detection.
 constexpr ParserRow kParsers[] = {
     {BookFormat::Html, DetectHtml, Make<HtmlParser>},
+    {BookFormat::Tcr, IsTcrText, Make<TcrTextParser>, Forcing::OnlyIfDetected},
     {BookFormat::Fb2, DetectFb2, Make<Fb2Parser>},
     {BookFormat::PlainText, [](Book&) { return true; }, Make<PlainTextParser>},
 };

@@ -1,5 +1,6 @@
 #include "document/formats/tcr_text_parser.h"
 
+#include "document/book.h"
 #include "sources/charsets/detect_code_page.h"
 
 namespace folivo {
@@ -64,5 +65,7 @@ bool TcrTextParser::AsteriskStartsLine() {
   }
   return false;
 }
+
+bool IsTcrText(Book& book) { return book.decoder->type == DecoderType::Tcr; }
 
 }  // namespace folivo

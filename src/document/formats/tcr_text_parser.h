@@ -20,4 +20,6 @@ class TcrTextParser final : public BookParser {
   [[nodiscard]] bool AsteriskStartsLine();
 };
 
+[[nodiscard]] bool IsTcrText(Book& book);
+
 }  // namespace folivo

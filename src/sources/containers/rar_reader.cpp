@@ -56,6 +56,7 @@ struct RarReader::Library {
   FOLIVO_BIND(filter_bytes);
   FOLIVO_BIND(entry_filetype);
   FOLIVO_BIND(entry_hardlink);
+  FOLIVO_BIND(entry_is_encrypted);
   FOLIVO_BIND(entry_pathname);
   FOLIVO_BIND(entry_size);
 #undef FOLIVO_BIND
@@ -81,6 +82,7 @@ std::optional<ArchiveEntry> RarReader::Next() {
     failed_ = result != ARCHIVE_OK && result != ARCHIVE_WARN;
     if (failed_ || library_->entry_filetype(header) != AE_IFREG || library_->entry_hardlink(header)) continue;
 
+    encrypted_ = library_->entry_is_encrypted(header) != 0;
     const char* name = library_->entry_pathname(header);
     const int64_t size = library_->entry_size(header);
     if (name && size > 0 && size <= INT32_MAX) {
@@ -97,9 +99,9 @@ int32_t RarReader::Skip() {
 }
 
 std::optional<Bytes> RarReader::Unpack(int32_t size) {
+  if (encrypted_) return std::nullopt;
   Bytes bytes;
   std::array<uint8_t, kReadSize> piece;
-  // The checksum is compared only by the read that finds the end.
   while (const int64_t count = library_->read_data(archive_, piece.data(), piece.size())) {
     if (count < 0 || count > size - std::ssize(bytes)) return std::nullopt;
     bytes.insert(bytes.end(), piece.begin(), piece.begin() + count);

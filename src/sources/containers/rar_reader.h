@@ -39,6 +39,7 @@ class RarReader {
   std::unique_ptr<const Library> library_;
   archive* archive_ = nullptr;
   bool failed_ = true;
+  bool encrypted_ = false;  // the library would hand out a stored entry's cipher text as its data
 };
 
 }  // namespace folivo

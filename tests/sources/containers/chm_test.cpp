@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/byte_reader.h"
 #include "support/containers/chm_builder.h"
 #include "support/containers/test_source.h"
 #include "support/printers.h"
@@ -48,7 +49,8 @@ TEST(Chm, TablesThatWouldMisleadTheLibraryAreKeptFromIt) {
       {"huge pages", directory + 0x10, 0xFFFFFFF0},
       {"more unused bytes than the page has", listing + 4, 0xFFFF0000},
       {"a listing that follows itself", listing + 16, 0},
-      {"an index that leads to itself", index + 8, 0x012F01 | indexPage << 16},
+      {"an index that leads to itself", index + 10,
+       indexPage | (ByteReader(chm).At(index + 10).U32Le() & ~0xFFU)},
       {"no reset interval", control + 8, 0},
       {"a window of no size", control + 12, 0},
       {"a window too large", control + 12, 1024},

@@ -37,7 +37,10 @@ const Packer kPackers[] = {
     {"palm doc", [](const Members& m) { return BuildPalmDoc(m[0].data, 2, 3000); }},
     {"plain palm doc", [](const Members& m) { return BuildPalmDoc(m[0].data, 257); }},
     {"tcr", [](const Members& m) { return BuildTcr(m[0].data); }},
-    {"zipped palm doc", [](const Members& m) { return BuildZip({{"a", std::string(AsChars(BuildPalmDoc(m[0].data)))}}); }},
+    {"zipped palm doc",
+     [](const Members& m) {
+       return BuildZip({{"a", std::string(AsChars(BuildPalmDoc(m[0].data)))}});
+     }},
 };
 
 TEST(PackedBooks, ReadTheSameInAnyOrder) {
@@ -73,7 +76,8 @@ TEST(PackedBooks, ArchivesGiveTheirOtherEntries) {
 
     EXPECT_EQ(source.stream->ExtractToTemp(u"../pictures/My Map.PNG"), source.folder.Path(u"#fvi##1.PNG"));
     EXPECT_TRUE(source.folder.Read(u"#fvi##1.PNG") == picture);
-    EXPECT_EQ(source.stream->ExtractToTemp(u"../pictures/odd.p$(g) \""), source.folder.Path(u"#fvi##1.p__g___"));
+    EXPECT_EQ(source.stream->ExtractToTemp(u"../pictures/odd.p$(g) \""),
+              source.folder.Path(u"#fvi##1.p__g___"));
 
     Text name = u"\\книга\\ONE.html";
     EXPECT_EQ(source.stream->FindEntry(name), EntryKind::ArchiveMember);
@@ -86,7 +90,8 @@ TEST(PackedBooks, OnlyArchivesAreListedForBrowsing) {
   for (const Packer& packer : kPackers) {
     if (std::string_view(packer.name).starts_with("zipped")) continue;
     TestSource source;
-    ASSERT_TRUE(source.book.OpenFile(source.folder.Write(u"a", packer.pack({{"a.html", "one"}, {"b/c.txt", "three"}}))));
+    ASSERT_TRUE(source.book.OpenFile(
+        source.folder.Write(u"a", packer.pack({{"a.html", "one"}, {"b/c.txt", "three"}}))));
     ASSERT_EQ(ListArchive(source.book), packer.isArchive) << packer.name;
     if (!packer.isArchive) continue;
     EXPECT_THAT(source.EntryNames(), testing::ElementsAre(u"\\a.html", u"\\b\\c.txt")) << packer.name;

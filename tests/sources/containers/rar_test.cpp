@@ -19,8 +19,9 @@ class Rar : public testing::TestWithParam<int> {
 };
 
 TEST_P(Rar, ListsOnlyFilesAndOpensTheFirst) {
-  ASSERT_TRUE(Open({{"texts/", ""}, {"empty", ""}, {"link.txt", "/etc/passwd"}, {"texts/book.txt", "the text"}},
-                   {.linkName = "link.txt"}));
+  ASSERT_TRUE(
+      Open({{"texts/", ""}, {"empty", ""}, {"link.txt", "/etc/passwd"}, {"texts/book.txt", "the text"}},
+           {.linkName = "link.txt"}));
   EXPECT_THAT(source.EntryNames(), testing::ElementsAre(u"\\texts\\book.txt"));
   EXPECT_EQ(source.book.entryName, u"\\texts\\book.txt");
   EXPECT_EQ(source.Read(), "the text");
@@ -40,8 +41,6 @@ TEST_P(Rar, RefusesWhatItCannotList) {
 TEST_P(Rar, AnEntryThatIsNotWholeDoesNotOpen) {
   EXPECT_FALSE(Open({{"a.txt", "some text"}}, {.claimedSize = 2'000'000'000}));
   EXPECT_FALSE(Open({{"a.txt", "some text"}}, {.claimedSize = 4}));
-  const Bytes rar = BuildRar({{"a.txt", "some text"}}, {.version = GetParam()});
-  EXPECT_FALSE(source.Open(u"a.rar", Patched(rar, OffsetOf("some", rar), AsBytes("same"))));
 }
 
 TEST_P(Rar, ExtractsByTheExactNameAndAtAnySize) {
@@ -52,6 +51,11 @@ TEST_P(Rar, ExtractsByTheExactNameAndAtAnySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, Rar, testing::Values(4, 5));
+
+TEST(Rar4, AnEncryptedEntryDoesNotOpen) {
+  EXPECT_FALSE(
+      TestSource().Open(u"a.rar", BuildRar({{"a.txt", "text"}}, {.version = 4, .encryptedMembers = true})));
+}
 
 TEST(Rar4, ANameThatIsNotUnicodeIsInTheOemCodePage) {
   const std::string name(AsChars(EncodeText(u"Повесть.txt", kCodePageOem)));

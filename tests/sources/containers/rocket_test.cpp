@@ -14,7 +14,8 @@ TEST(Rocket, OpensThePackedPageAndLoadsStoredPictures) {
   const std::string text = SampleLines(8192);
   const std::string picture = SampleLines(100);
   TestSource source;
-  ASSERT_TRUE(source.Open(u"a.rb", BuildRocket({{"packed.png", picture}, {"Book.HTML", text}}, {{"Map.png", picture}})));
+  ASSERT_TRUE(source.Open(
+      u"a.rb", BuildRocket({{"packed.png", picture}, {"Book.HTML", text}}, {{"Map.png", picture}})));
   EXPECT_THAT(source.EntryNames(), testing::ElementsAre(u"\\packed.png", u"\\book.html", u"\\map.png"));
   EXPECT_TRUE(source.Read() == text);
   EXPECT_EQ(source.stream->LoadPicture(u"MAP.png"), ToBytes(AsBytes(picture)));
@@ -38,7 +39,8 @@ TEST(Rocket, RefusesDamagedTables) {
     EXPECT_TRUE(source.IsRefused()) << c.fault;
   }
   ASSERT_TRUE(source.Open(u"a.rb", ByteView(rocket).first(rocket.size() - 1)));
-  EXPECT_EQ(source.stream->size, std::ssize(rocket) - 1) << "a file of another size than it says is a plain one";
+  EXPECT_EQ(source.stream->size, std::ssize(rocket) - 1)
+      << "a file of another size than it says is a plain one";
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ TEST(Inflate, WholeBufferNeedsAllOfTheDataAndRoomForIt) {
 }
 
 TEST(Zip, ChoosesTheEntry) {
-  const Members shelf = {{"dir/", ""}, {"a.jpg", "picture"}, {"book.fb2", "book"}, {"content.xml", "odt"},
+  const Members shelf = {{"dir/", ""},
+                         {"a.jpg", "picture"},
+                         {"book.fb2", "book"},
+                         {"content.xml", "odt"},
                          {"word/document.xml", "docx"}};
   const struct {
     TextView file, requested;
@@ -51,11 +54,13 @@ TEST(Zip, NamesAreInTheCodePageOfTheirHost) {
   const struct {
     ZipOptions options;
     int codePage;
-  } cases[] = {{{}, kCodePageUtf8}, {{.flags = 0}, kCodePageOem}, {{.flags = 0, .host = 11}, kCodePageCyrillic}};
+  } cases[] = {
+      {{}, kCodePageUtf8}, {{.flags = 0}, kCodePageOem}, {{.flags = 0, .host = 11}, kCodePageCyrillic}};
   for (const auto& c : cases) {
     const std::string name(AsChars(EncodeText(u"Полка/Повесть.txt", c.codePage)));
     TestSource source;
-    ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", "a"}, {name, "b"}}, c.options), u"\\полка\\повесть.txt"));
+    ASSERT_TRUE(
+        source.Open(u"a.zip", BuildZip({{"a.txt", "a"}, {name, "b"}}, c.options), u"\\полка\\повесть.txt"));
     EXPECT_EQ(source.Read(), "b") << c.codePage;
   }
 }
@@ -69,7 +74,8 @@ TEST(Zip, AnEntryThatCannotBeUnpackedSaysSo) {
   Text name = u"\\a.txt";
   EXPECT_EQ(source.stream->FindEntry(name), EntryKind::None);
 
-  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", "text"}}, {.method = 0, .flags = ZipOptions::kEncrypted})));
+  ASSERT_TRUE(
+      source.Open(u"a.zip", BuildZip({{"a.txt", "text"}}, {.method = 0, .flags = ZipOptions::kEncrypted})));
   EXPECT_TRUE(source.IsRefused());
 }
 

@@ -15,12 +15,12 @@ TEST(PalmDoc, Decompresses) {
     std::string_view input, output;
   } cases[] = {
       {"A\xC8\x80\x18", "A HA H"},
-      {"a\x80\x0A", "aaaaaa"},             // a copy that overlaps itself
+      {"a\x80\x0A", "aaaaaa"},  // a copy that overlaps itself
       {"\x02\xC8\x01\x00z"sv, "\xC8\x01\x00z"sv},
-      {"ab\x05xy", "abxy"},                // a run that is cut short
-      {"ab\x80\x18z", "ab"},               // from before the start
-      {"ab\x80\x00z"sv, "ab"},             // from distance 0
-      {"ab\x80\x0Fz", "ab"},               // past the output's end
+      {"ab\x05xy", "abxy"},     // a run that is cut short
+      {"ab\x80\x18z", "ab"},    // from before the start
+      {"ab\x80\x00z"sv, "ab"},  // from distance 0
+      {"ab\x80\x0Fz", "ab"},    // past the output's end
       {"ab\x80", "ab"},
       {"1234567\xC8", "1234567 "},
   };

@@ -37,7 +37,7 @@ void PutBlock4(ByteWriter& rar, uint8_t type, uint16_t flags, ByteView fields) {
 
 Bytes BuildRar4(const Members& members, const RarOptions& options) {
   constexpr uint8_t kMainBlock = 0x73, kFileBlock = 0x74, kEndBlock = 0x7B;
-  constexpr uint16_t kHasData = 0x8000, kFolder = 0x00E0;
+  constexpr uint16_t kHasData = 0x8000, kFolder = 0x00E0, kEncrypted = 0x0004;
   constexpr uint8_t kUnixHost = 3, kVersion = 20, kStored = 0x30;
   ByteWriter rar;
   rar.Chars("Rar!\x1A\x07\0"sv);
@@ -48,7 +48,8 @@ Bytes BuildRar4(const Members& members, const RarOptions& options) {
     ByteWriter fields;
     fields.U32Le(file.data.size()).U32Le(file.size).U8(kUnixHost).U32Le(Crc32(file.data)).U32Le(0);
     fields.U8(kVersion).U8(kStored).U16Le(file.name.size()).U32Le(file.Mode()).Chars(file.name);
-    PutBlock4(rar, kFileBlock, kHasData | (file.isFolder ? kFolder : 0), fields.View());
+    const uint16_t flags = (file.isFolder ? kFolder : 0) | (options.encryptedMembers ? kEncrypted : 0);
+    PutBlock4(rar, kFileBlock, kHasData | flags, fields.View());
     rar.Put(file.data);
   }
   PutBlock4(rar, kEndBlock, 0, {});

@@ -20,7 +20,9 @@ class TestSource {
   // The decoded bytes from a position on.
   [[nodiscard]] std::string Read(SourceOffset position = 0, size_t count = SIZE_MAX) const;
 
-  [[nodiscard]] bool IsRefused() const { return Read() == AsChars(AsBytes(DocumentTexts::unsupportedFormat)); }
+  [[nodiscard]] bool IsRefused() const {
+    return Read() == AsChars(AsBytes(DocumentTexts::unsupportedFormat));
+  }
   [[nodiscard]] std::vector<Text> EntryNames() const;
 
   TempFolder folder;
