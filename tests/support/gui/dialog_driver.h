@@ -8,12 +8,14 @@
 #include "base/text.h"
 #include "platform/keys.h"
 #include "platform/menu.h"
+#include "resources/menu_command.h"
 
 class QWidget;
 
 namespace folivo {
 
 class QtDialogPane;
+class TestApp;
 class Window;
 
 // Names a control. A check box goes by its own caption and any other control by the nearest caption
@@ -93,5 +95,7 @@ class DialogDriver {
 //   });
 void Drive(Window& window, const std::function<void()>& open,
            const std::function<void(DialogDriver&)>& script);
+// The dialog of a menu command.
+void Drive(TestApp& app, MenuCommand command, const std::function<void(DialogDriver&)>& script);
 
 }  // namespace folivo
