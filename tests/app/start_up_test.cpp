@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+#include "app/screen_class.h"
+#include "platform/path.h"
+#include "support/gui/test_app.h"
+#include "support/printers.h"
+
+namespace folivo {
+namespace {
+
+using testing::EndsWith;
+
+TEST(CommandLine, IsOnePathInEitherForm) {
+  const TempFolder folder;
+  const std::string odd = folder.Host() / "a\\b\"";
+  folder.Write(NameFromHost("a\\b\""), "");
+  const struct {
+    std::vector<const char*> arguments;
+    std::optional<Text> book;
+  } cases[] = {
+      {{}, std::nullopt},
+      {{""}, std::nullopt},
+      {{"/no/my", "book.fb2"}, u"\\no\\my book.fb2"},
+      {{"\"\\no\\a.fb2\""}, u"\\no\\a.fb2"},
+      {{"\"/no/a.fb2"}, u"\\no\\a.fb2"},
+      {{"--help"}, PathFromHost("./--help")},
+      {{odd.c_str()}, PathFromHost(odd)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BookOnCommandLine(c.arguments), c.book);
+}
+
+TEST(StartUp, TheScreenClassFollowsTheSize) {
+  const std::pair<Size, int> cases[] = {{{200, 320}, 1}, {{320, 240}, 2}, {{320, 320}, 3},
+                                        {{320, 480}, 4}, {{640, 480}, 4}, {{640, 640}, 5}};
+  for (const auto& [size, screenClass] : cases) EXPECT_EQ(ScreenClassOf(size), screenClass) << size;
+}
+
+TEST(StartUp, TheNextStartShowsTheSamePageWithTheSameSettings) {
+  TestApp app;
+  app.Open(u"book.txt", LongText());
+  app.Command(MenuCommand::FontBigger);
+  app.Command(MenuCommand::NextPage);
+  const SettingsRecord settings = app.Settings();
+  const PositionRange page{app.View().PageStart(), app.View().PageEnd()};
+
+  EXPECT_TRUE(app.Restart());
+  EXPECT_EQ((PositionRange{app.View().PageStart(), app.View().PageEnd()}), page);
+  EXPECT_TRUE(app.Settings() == settings);
+  EXPECT_TRUE(app.View().IsActive());
+}
+
+TEST(StartUp, FullScreenComesFromItsOptionAlone) {
+  TestApp app;
+  app.Command(MenuCommand::FullScreen);
+  app.Restart();
+  EXPECT_FALSE(app.GetWindow().isFullScreen());
+
+  app.Settings().startFullScreen = 1;
+  app.Restart();
+  EXPECT_TRUE(app.GetWindow().isFullScreen());
+  EXPECT_EQ(app.GetWindow().presented->GetSize(), app.GetWindow().ScreenSize());
+}
+
+TEST(StartUp, ANamedBookThatDoesNotOpenLeavesTheReaderWithoutOne) {
+  TestApp app;
+  const Text tooLong = app.documents.Write(Text(200, u'a') + u"\\" + Text(100, u'b') + u".txt", "text");
+  const std::pair<Text, std::string> cases[] = {
+      {tooLong, "longer than 259 characters\n"},
+      {app.documents.Path(u"no\nfile"), "no?file: there is no such file\n"},
+      {app.documents.Path(), "it is a folder\n"},
+  };
+  app.Open(u"book.txt", LongText());
+  for (const auto& [path, reason] : cases) {
+    EXPECT_FALSE(app.Restart(path));
+    EXPECT_FALSE(app.GetShell().IsBookOpen());
+    EXPECT_THAT(OpenFailureLine(path), EndsWith(reason));
+  }
+}
+
+TEST(StartUp, ADataFolderThatCannotBeMadeStopsNothing) {
+  TestApp app;
+  app.ShutDown();
+  std::filesystem::remove_all(app.documents.Host() / "Folivo2");
+  app.documents.Write(u"Folivo2", "a file in the way");
+  EXPECT_TRUE(app.Start(app.documents.Write(u"book.txt", LongText())));
+  app.ShutDown();
+  EXPECT_EQ(app.documents.Read(u"Folivo2"), "a file in the way");
+}
+
+}  // namespace
+}  // namespace folivo

@@ -1,0 +1,105 @@
+#include "shell/shell.h"
+
+#include <gtest/gtest.h>
+
+#include "base/unicode.h"
+#include "shell/book_names.h"
+#include "support/gui/test_app.h"
+
+namespace folivo {
+namespace {
+
+TEST(Folders, TheProgramsNameEndsAtADotAndItsBaseNameAtAHash) {
+  const struct {
+    Text file, name, baseName;
+  } cases[] = {
+      {u"reader#pda.old.exe", u"reader#pda", u"reader"},
+      {u"#x.exe", u"#x", u"#x"},
+      {Text(40, u'a'), Text(31, u'a'), Text(31, u'a')},
+  };
+  for (const auto& c : cases) {
+    const Folders folders = LocateFolders(u"\\no.such\\place\\" + c.file, u"\\docs");
+    EXPECT_EQ(folders.programFolder, u"\\no.such\\place\\");
+    EXPECT_EQ(folders.exeName, c.name);
+    EXPECT_EQ(folders.exeBaseName, c.baseName);
+    EXPECT_EQ(folders.dataFolder, u"\\docs\\Folivo2\\");
+  }
+}
+
+TEST(Folders, AMarkerFileMovesTheDataFolder) {
+  const TempFolder program;
+  const struct {
+    Text marker, dataFolder;
+  } cases[] = {
+      {u"\uFEFFsavepath\\Card\\", u"\\Card\\Folivo2\\"},
+      {u"savepath\\Card", u"\\CardFolivo2\\"},
+      {u"savepath", program.Path(u"Folivo2\\")},
+      {u"  savepath\\Card\\", program.Path(u"Folivo2\\")},
+      {u"savepath" + Text(292, u'x'), program.Path(u"Folivo2\\")},
+  };
+  for (const auto& c : cases) {
+    program.Write(u"$savevtut.ini", AsBytes(c.marker));
+    EXPECT_EQ(LocateFolders(program.Path(u"reader"), u"\\docs\\").dataFolder, c.dataFolder) << ToUtf8(c.marker);
+  }
+}
+
+TEST(BookNames, TheShortNameLosesKnownExtensions) {
+  const std::pair<TextView, TextView> cases[] = {
+      {u"novel.FB2.zip", u"novel"}, {u"my.notes.txt", u"my.notes"}, {u"a.b", u"a.b"}, {u"a.txt.bak", u"a"}};
+  for (const auto& [name, shortName] : cases) EXPECT_EQ(ShortNameOf(name), shortName);
+  EXPECT_EQ(WindowTitleOf(u"\\Card\\a.zip", u"\\texts\\chapter1.txt"), u"chapter1.txt");
+}
+
+TEST(Shell, ABookOpensWhereAndHowItWasLeft) {
+  TestApp app;
+  Shell& shell = app.GetShell();
+  const Text first = app.Open(u"first.txt", LongText());
+  ASSERT_TRUE(shell.OpenBookFile(first, {}, OpenAs{kCodePageOem, FormatCode::Of(BookFormat::PlainText)}));
+  app.Command(MenuCommand::NextPage);
+  const int position = app.View().PageStart();
+  ASSERT_GT(position, 0);
+
+  app.Open(u"second.txt", LongText());
+  EXPECT_EQ(app.View().PageStart(), 0);
+  EXPECT_EQ(app.GetWindow().Title(), u"second.txt");
+  EXPECT_EQ(app.GetBook().displayName, u"second");
+
+  // The name is the list's own, and moves while the book opens.
+  ASSERT_TRUE(shell.OpenBookFile(shell.recentList.entries[1].path.View()));
+  EXPECT_EQ(app.GetBook().path, first);
+  EXPECT_EQ(app.View().PageStart(), position);
+  EXPECT_EQ(app.GetBook().parser->codePage, kCodePageOem);
+
+  ASSERT_TRUE(shell.OpenBookFile(first, {}, OpenAs{kCodePageLatin, kDetectFormat}));
+  EXPECT_EQ(app.View().PageStart(), 0);
+  EXPECT_EQ(app.GetBook().parser->codePage, kCodePageLatin);
+}
+
+TEST(Shell, AFailedOpenLeavesNoBookButKeepsThePlaceWhichAShorterFileCuts) {
+  TestApp app;
+  const Text path = app.Open(u"book.txt", LongText());
+  app.Command(MenuCommand::GoToEnd);
+  const int position = app.View().PageStart();
+
+  EXPECT_FALSE(app.GetShell().OpenBookFile(app.documents.Path(u"missing.txt")));
+  EXPECT_FALSE(app.GetShell().IsBookOpen());
+  EXPECT_EQ(app.GetWindow().Title(), u"Folivo2");
+  EXPECT_EQ(app.GetShell().recentList.entries[0].position, position);
+
+  app.documents.Write(u"book.txt", LongText(2));
+  app.GetShell().ReopenCurrentBook();
+  ASSERT_EQ(app.GetBook().path, path);
+  EXPECT_LE(app.View().PageStart(), app.GetBook().parser->length);
+}
+
+TEST(Shell, AMessageReturnsToFullScreen) {
+  TestApp app;
+  app.Command(MenuCommand::FullScreen);
+  app.GetWindow().answers = {false};
+  EXPECT_FALSE(app.GetShell().ShowMessage(u"?", MessageKind::Question));
+  EXPECT_EQ(app.GetWindow().messages.at(0).caption, u"Запрос!");
+  EXPECT_TRUE(app.IsChecked(MenuCommand::FullScreen));
+}
+
+}  // namespace
+}  // namespace folivo
