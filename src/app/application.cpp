@@ -16,6 +16,7 @@ constexpr int kIconSize = 64;
 
 Application::Application(const Device& device) : menu(device.kind), shell(device), mainWindow_(shell, menu) {
   WireMenu();
+  shell.currentBook.InitGlobalBookmarks();
   shell.window.SetTitle(kProgramName);
   shell.window.SetIcon(LoadArtwork(Artwork::ProgramIcon, kIconSize));
   shell.window.SetMenuBar(PlainMenuBar());
