@@ -66,7 +66,6 @@ class RealWindow : public testing::Test {
   // For the menu or message that the test opens next.
   static void TypeSoon(std::vector<Qt::Key> keys) {
     QTimer::singleShot(0, [keys] {
-      SettleEvents();
       for (const Qt::Key key : keys) {
         QWidget* popup = QApplication::activePopupWidget();
         QTest::keyPress(popup ? popup : QApplication::focusWidget(), key);

@@ -41,6 +41,12 @@ class PopupMenu final : public QMenu {
     action->setChecked(item.checked);
   }
 
+  // Highlights the first item of the outermost menu. Naming it as the active one would open its submenu.
+  void showEvent(QShowEvent*) override {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    if (!qobject_cast<QMenu*>(parent())) QMenu::keyPressEvent(&down);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() != Qt::Key_F1 && event->key() != Qt::Key_F2) {
       QMenu::keyPressEvent(event);
@@ -62,14 +68,6 @@ std::optional<int> PopUpMenu(QWidget& owner, const Menu& menu, QPoint point, Qt:
   if (corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner) point.rx() -= size.width();
   if (corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner) point.ry() -= size.height();
 
-  // Highlights the first item. Naming it as the active one would also open its submenu.
-  QMetaObject::invokeMethod(
-      &popup,
-      [&popup] {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        if (!popup.activeAction()) QApplication::sendEvent(&popup, &down);
-      },
-      Qt::QueuedConnection);
   const QAction* chosen = popup.exec(owner.mapToGlobal(point));
   return chosen ? std::optional(chosen->data().toInt()) : std::nullopt;
 }
