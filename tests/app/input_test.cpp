@@ -39,8 +39,10 @@ TEST_F(Input, OnlyATakenKeyStartsTheDebounce) {
 }
 
 TEST_F(Input, TheDPadTurnsWithThePageWhenAskedTo) {
-  const std::pair<Rotation, Key> forward[] = {
-      {Rotation::None, Key::Down}, {Rotation::By90, Key::Right}, {Rotation::By180, Key::Up}, {Rotation::By270, Key::Left}};
+  const std::pair<Rotation, Key> forward[] = {{Rotation::None, Key::Down},
+                                              {Rotation::By90, Key::Right},
+                                              {Rotation::By180, Key::Up},
+                                              {Rotation::By270, Key::Left}};
   Bind(14, Key::Right, ActionCode::NoAction);
   for (const auto& [rotation, key] : forward) {
     settings.rotation = rotation;

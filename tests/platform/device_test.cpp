@@ -59,7 +59,8 @@ TEST(Device, TheEnvironmentChoosesTheModelAndNonsenseIsIgnored) {
 
 TEST(Device, DocumentsAreWhereTheDesktopSaysOrElseAtHome) {
   const TempFolder home;
-  const Variable homeFolder("HOME", home.Host()), config("XDG_CONFIG_HOME", ""), named("XDG_DOCUMENTS_DIR", "");
+  const Variable homeFolder("HOME", home.Host()), config("XDG_CONFIG_HOME", ""),
+      named("XDG_DOCUMENTS_DIR", "");
   EXPECT_EQ(DocumentsFolder(), home.Path());
 
   home.Write(u"Documents\\a", "");

@@ -1,10 +1,9 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "platform/canvas.h"
 #include "platform/qt/key_translation.h"
@@ -83,7 +82,8 @@ class RealWindow : public testing::Test {
 };
 
 TEST_F(RealWindow, ShowsAFrameOfEveryDepthAndKeepsItThroughAResize) {
-  for (const auto format : {PixelFormat::Grey8, PixelFormat::Rgb555, PixelFormat::Rgb565, PixelFormat::Rgb888}) {
+  for (const auto format :
+       {PixelFormat::Grey8, PixelFormat::Rgb555, PixelFormat::Rgb565, PixelFormat::Rgb888}) {
     auto frame = std::make_shared<Frame>(Size{101, 50}, format);
     Canvas(*frame).Fill(frame->Bounds(), kBlack);
     Canvas(*frame).Fill({100, 49, 101, 50}, kWhite);
@@ -126,7 +126,9 @@ TEST_F(RealWindow, ClicksReachThePenTheSoftKeysAndTheToolbar) {
   window->onPenUp = [&](Point point) { calls.push_back(point.x); };
   window->onSoftKey = [&](SoftKey key) { calls.push_back(static_cast<int>(key)); };
   window->onToolbarButton = [&](int command) { calls.push_back(command); };
-  const auto click = [&](int x, int y) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, {x, y}); };
+  const auto click = [&](int x, int y) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, {x, y});
+  };
 
   click(17, 30);
   click(10, 630);
@@ -139,7 +141,8 @@ TEST_F(RealWindow, ClicksReachThePenTheSoftKeysAndTheToolbar) {
 }
 
 TEST_F(RealWindow, MenusWorkByTheKeyboard) {
-  const Menu menu = {{u"off", 1, false}, {u"first", 2}, {}, {.caption = u"more", .children = {{u"inner", 3}}}};
+  const Menu menu = {
+      {u"off", 1, false}, {u"first", 2}, {}, {.caption = u"more", .children = {{u"inner", 3}}}};
   const struct {
     std::vector<Qt::Key> keys;
     std::optional<int> chosen;

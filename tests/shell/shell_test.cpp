@@ -39,7 +39,8 @@ TEST(Folders, AMarkerFileMovesTheDataFolder) {
   };
   for (const auto& c : cases) {
     program.Write(u"$savevtut.ini", AsBytes(c.marker));
-    EXPECT_EQ(LocateFolders(program.Path(u"reader"), u"\\docs\\").dataFolder, c.dataFolder) << ToUtf8(c.marker);
+    EXPECT_EQ(LocateFolders(program.Path(u"reader"), u"\\docs\\").dataFolder, c.dataFolder)
+        << ToUtf8(c.marker);
   }
 }
 
@@ -55,12 +56,13 @@ TEST(Shell, ABookOpensWhereAndHowItWasLeft) {
   Shell& shell = app.GetShell();
   const Text first = app.Open(u"first.txt", LongText());
   ASSERT_TRUE(shell.OpenBookFile(first, {}, OpenAs{kCodePageOem, FormatCode::Of(BookFormat::PlainText)}));
+  const int beginning = app.View().PageStart();
   app.Command(MenuCommand::NextPage);
   const int position = app.View().PageStart();
-  ASSERT_GT(position, 0);
+  ASSERT_GT(position, beginning);
 
   app.Open(u"second.txt", LongText());
-  EXPECT_EQ(app.View().PageStart(), 0);
+  EXPECT_EQ(app.View().PageStart(), beginning);
   EXPECT_EQ(app.GetWindow().Title(), u"second.txt");
   EXPECT_EQ(app.GetBook().displayName, u"second");
 
@@ -71,7 +73,7 @@ TEST(Shell, ABookOpensWhereAndHowItWasLeft) {
   EXPECT_EQ(app.GetBook().parser->codePage, kCodePageOem);
 
   ASSERT_TRUE(shell.OpenBookFile(first, {}, OpenAs{kCodePageLatin, kDetectFormat}));
-  EXPECT_EQ(app.View().PageStart(), 0);
+  EXPECT_EQ(app.View().PageStart(), beginning);
   EXPECT_EQ(app.GetBook().parser->codePage, kCodePageLatin);
 }
 

@@ -19,10 +19,9 @@ void CollectChoosable(const folivo::Menu& menu, std::vector<MenuCommand>& comman
 }
 
 TEST(MainMenu, WithoutABookOnlyAFewCommandsCanBeChosenAndASmartphoneLacksTwo) {
-  std::vector<MenuCommand> expected = {
-      FullScreen,     Rotate,     Open,               RecentFiles,        MainSettings,
-      ButtonSettings, TextStyles, AutoscrollSettings, DictionarySettings, About,
-      Quit};
+  std::vector<MenuCommand> expected = {FullScreen,         Rotate,         Open,       RecentFiles,
+                                       MainSettings,       ButtonSettings, TextStyles, AutoscrollSettings,
+                                       DictionarySettings, About,          Quit};
   for (const PlatformKind kind : {PlatformKind::Smartphone, PlatformKind::PocketPc}) {
     if (kind == PlatformKind::PocketPc) expected.insert(expected.end(), {TapSettings, MenuBarSettings});
     std::vector<MenuCommand> commands;
@@ -34,13 +33,16 @@ TEST(MainMenu, WithoutABookOnlyAFewCommandsCanBeChosenAndASmartphoneLacksTwo) {
 TEST(MainMenu, ReportedCommandsLastAsLongAsTheirBookButGlobalBookmarksStay) {
   TestApp app;
   app.Open(u"a.txt", LongText());
-  for (const MenuCommand command : {Find, ViewSource, EditSource, Autoscroll}) EXPECT_TRUE(app.IsEnabled(command));
+  for (const MenuCommand command : {Find, ViewSource, EditSource, Autoscroll})
+    EXPECT_TRUE(app.IsEnabled(command));
 
-  const std::pair<BookFeature, MenuCommand> reports[] = {
-      {BookFeature::Bookmarks, OpenBookmarks},           {BookFeature::Contents, Contents},
-      {BookFeature::NextTitle, NextChapter},             {BookFeature::PreviousTitle, PreviousChapter},
-      {BookFeature::NextBookmark, NextBookmark},         {BookFeature::PreviousBookmark, PreviousBookmark},
-      {BookFeature::GlobalBookmarks, OpenGlobalBookmarks}};
+  const std::pair<BookFeature, MenuCommand> reports[] = {{BookFeature::Bookmarks, OpenBookmarks},
+                                                         {BookFeature::Contents, Contents},
+                                                         {BookFeature::NextTitle, NextChapter},
+                                                         {BookFeature::PreviousTitle, PreviousChapter},
+                                                         {BookFeature::NextBookmark, NextBookmark},
+                                                         {BookFeature::PreviousBookmark, PreviousBookmark},
+                                                         {BookFeature::GlobalBookmarks, OpenGlobalBookmarks}};
   for (const auto& [feature, command] : reports) {
     EXPECT_FALSE(app.IsEnabled(command));
     app.GetBook().onNotify(feature);
@@ -48,7 +50,8 @@ TEST(MainMenu, ReportedCommandsLastAsLongAsTheirBookButGlobalBookmarksStay) {
   }
 
   app.Open(u"b.txt", LongText());
-  for (const auto& [feature, command] : reports) EXPECT_EQ(app.IsEnabled(command), command == OpenGlobalBookmarks);
+  for (const auto& [feature, command] : reports)
+    EXPECT_EQ(app.IsEnabled(command), command == OpenGlobalBookmarks);
 
   app.GetBook().stream->canRewrite = false;
   app.GetBook().onOpened();

@@ -20,7 +20,7 @@ namespace folivo {
 //   TestApp app;
 //   app.Open(u"a.txt", "Some text.");
 //   app.Command(MenuCommand::FontBigger);
-//   EXPECT_EQ(app.View().PageStart(), 0);
+//   EXPECT_EQ(app.GetWindow().Title(), u"a.txt");
 class TestApp {
  public:
   explicit TestApp(const DeviceModel& model = {});
