@@ -1,8 +1,13 @@
 #include "document/formats/parser_table.h"
 
 #include "document/book.h"
+#include "document/formats/abiword_parser.h"
+#include "document/formats/chm_contents_parser.h"
+#include "document/formats/docx_parser.h"
 #include "document/formats/fb2_parser.h"
 #include "document/formats/html_parser.h"
+#include "document/formats/odt_parser.h"
+#include "document/formats/picture_book_parser.h"
 #include "document/formats/plain_text_parser.h"
 #include "document/formats/tcr_text_parser.h"
 
@@ -26,9 +31,14 @@ std::unique_ptr<BookParser> Make(Book& book) {
 
 // In the order of detection.
 constexpr ParserRow kParsers[] = {
+    {BookFormat::ChmContents, IsChmContentsFile, Make<ChmContentsParser>, Forcing::OnlyIfDetected},
+    {BookFormat::Odt, DetectOdt, Make<OdtParser>},
+    {BookFormat::Docx, DetectDocx, Make<DocxParser>},
     {BookFormat::Html, DetectHtml, Make<HtmlParser>},
     {BookFormat::Tcr, IsTcrText, Make<TcrTextParser>, Forcing::OnlyIfDetected},
     {BookFormat::Fb2, DetectFb2, Make<Fb2Parser>},
+    {BookFormat::Picture, IsPictureFile, Make<PictureBookParser>, Forcing::OnlyIfDetected},
+    {BookFormat::AbiWord, DetectAbiWord, Make<AbiWordParser>},
     {BookFormat::PlainText, [](Book&) { return true; }, Make<PlainTextParser>},
 };
 

@@ -14,9 +14,11 @@ struct PlainCharPredicate {
   std::array<uint8_t, 3> except{};  // ASCII characters that are not plain; 0 fills the list
   SourceOffset end = INT32_MAX;     // nothing is plain from this offset on
   uint8_t lowest = u' ';            // nothing is plain below this ASCII character
+  bool noBreakSpace = true;
 
   [[nodiscard]] constexpr bool operator()(char16_t c) const {
-    return c >= lowest && c != except[0] && c != except[1] && c != except[2];
+    return c >= lowest && c != except[0] && c != except[1] && c != except[2] &&
+           (noBreakSpace || c != kNoBreakSpace);
   }
 };
 

@@ -51,7 +51,9 @@ struct Run {
 // two bytes, at most limit characters in all. With Store they are decoded into the text.
 template <bool Store>
 [[nodiscard]] Run TakePlainWords(ByteView bytes, const PlainCharPredicate plain, int limit, char16_t* text) {
-  constexpr uint64_t kPayloadOfLead = 0x1E * kEveryByte;  // all zero in an overlong form
+  constexpr uint64_t kPayloadOfLead = 0x1F * kEveryByte;
+  // The leads C0 and C1 begin overlong forms, and C2 may begin a no-break space.
+  const uint8_t lowestPayload = plain.noBreakSpace ? 2 : 3;
   Run run;
   uint64_t openLead = 0;  // flags the first byte when the word before ended in a lead byte
   while (bytes.size() - run.bytes >= kWordSize && limit - run.characters >= int{kWordSize}) {
@@ -59,7 +61,7 @@ template <bool Store>
     std::memcpy(&word, &bytes[run.bytes], kWordSize);
     const uint64_t leads = word & word << 1 & kFlags;
     const uint64_t continuations = word & kFlags & ~leads;
-    const uint64_t otherLeads = leads & (word << 2 | BytesBelow(word & kPayloadOfLead, 1));
+    const uint64_t otherLeads = leads & (word << 2 | BytesBelow(word & kPayloadOfLead, lowestPayload));
     if ((otherLeads | (continuations ^ (leads << 8 | openLead)) | RefusedAscii(word, plain)) != 0) break;
 
     if constexpr (Store)

@@ -53,15 +53,17 @@ class MarkupParser : public BookParser {
   // Calls `handle` with each start tag of an auxiliary XML part in `tag`.
   void ReadXmlPart(TextView partName, const std::function<void()>& handle);
 
-  // Carries out the rule that the table has for the tag.
+  // Carries out the rule that the table has for the tag, and tells whether it has one.
   template <typename Parser, size_t kRowCount>
-  void ApplyTagRule(const NameTable<TagRule<Parser>, kRowCount>& rules) {
+  bool ApplyTagRule(const NameTable<TagRule<Parser>, kRowCount>& rules) {
     const TagRule<Parser>* rule = rules.Find(tag.Name());
-    if (rule == nullptr || (scanState.hidden && rule->scope == TagScope::Shown)) return;
+    if (rule == nullptr) return false;
+    if (scanState.hidden && rule->scope == TagScope::Shown) return true;
     auto& parser = static_cast<Parser&>(*this);
     const bool ends = tag.IsEnd() || tag.ClosesItself();
     if (!tag.IsEnd() && rule->start != nullptr) (parser.*rule->start)();
     if (ends && rule->end != nullptr) (parser.*rule->end)();
+    return true;
   }
 
   // What the rules of several formats do.
