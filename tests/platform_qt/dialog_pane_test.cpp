@@ -115,6 +115,23 @@ TEST_F(Pane, KeysMoveRoundTheEnabledControlsAndPressTheSoftKeys) {
   });
 }
 
+TEST_F(Pane, TheKeyboardGoesBackToWhatWasCovered) {
+  window->Show();
+  QWidget* page = Focus();
+  DialogPane& rows = Begin();
+  rows.AddRow({rows.MakeCheckBox(u"a"), rows.MakeCheckBox(u"b")});
+  Run([&](DialogDriver& dialog) {
+    dialog.Press(Key::Tab);
+    QWidget* box = Focus();
+    const auto inner = window->CreateDialogPane(look);
+    inner->AddRow({inner->MakeCheckBox(u"c")});
+    Drive(
+        *window, [&] { inner->Run(); }, [&](DialogDriver&) { EXPECT_NE(Focus(), box); });
+    EXPECT_EQ(Focus(), box);
+  });
+  EXPECT_EQ(Focus(), page);
+}
+
 TEST_F(Pane, ASpinnerGoesRoundAndOnlyTheUserIsReported) {
   look.choiceKind = ChoiceKind::Spinner;
   ChoiceControl& choice = Begin().MakeChoice({u"a", u"b", u"c"});
