@@ -152,13 +152,18 @@ void Shell::SaveReadingState(bool force) {
   recentList.Save(force);
 }
 
+void Shell::OutOfFullScreen(const std::function<void()>& show) {
+  const bool leaves = window.IsInFront() && settings.displayFlags.Get(DisplayFlags::fullScreen);
+  if (leaves) readerView.SetFullScreen(false);
+  show();
+  if (leaves) readerView.SetFullScreen(true);
+}
+
 bool Shell::ShowMessage(TextView text, MessageKind kind) {
-  const bool leavesFullScreen = window.IsInFront() && settings.displayFlags.Get(DisplayFlags::fullScreen);
-  if (leavesFullScreen) readerView.SetFullScreen(false);
   const TextView caption = kind == MessageKind::Question ? UiText::QuestionCaption : UiText::WarningCaption;
-  const bool confirmed =
-      window.ShowMessageBox({kind, Text(caption), Text(text), Text(UiText::Ok), Text(UiText::Cancel)});
-  if (leavesFullScreen) readerView.SetFullScreen(true);
+  const MessageBoxContent content{kind, Text(caption), Text(text), Text(UiText::Ok), Text(UiText::Cancel)};
+  bool confirmed = false;
+  OutOfFullScreen([&] { confirmed = window.ShowMessageBox(content); });
   return confirmed;
 }
 

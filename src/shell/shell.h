@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,8 @@ class Shell {
   // Without force the recent list is written only when its interval has passed.
   void SaveReadingState(bool force);
 
+  // A dialog or message is shown in the plain window; full screen comes back after it.
+  void OutOfFullScreen(const std::function<void()>& show);
   // True when the user pressed OK.
   bool ShowMessage(TextView text, MessageKind kind = MessageKind::Warning);
   // Calls nest; a BusyScope on the book pairs them.

@@ -79,11 +79,7 @@ bool Dialog::Run() {
     pane_->onRightSoftKey = [this] { ShowActions(); };
   }
 
-  const bool leavesFullScreen =
-      shell.window.IsInFront() && settings.displayFlags.Get(DisplayFlags::fullScreen);
-  if (leavesFullScreen) shell.readerView.SetFullScreen(false);
-  pane_->Run();
-  if (leavesFullScreen) shell.readerView.SetFullScreen(true);
+  shell.OutOfFullScreen([this] { pane_->Run(); });
   return accepted_;
 }
 

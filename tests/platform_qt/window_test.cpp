@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -179,6 +180,22 @@ TEST_F(RealWindow, AMessageTakesTheKeyboardAndGivesItBack) {
     EXPECT_EQ(QApplication::focusWidget(), &Page());
     window->onActivate = nullptr;
   }
+}
+
+TEST_F(RealWindow, TheKeyboardReturnsThroughNestedPanes) {
+  QWidget pane(window.get());
+  QLineEdit first(&pane), second(&pane);
+  second.setFocus();
+  QEventLoop loop;
+  QTimer::singleShot(0, [&] {
+    EXPECT_EQ(QApplication::focusWidget(), &second);
+    TypeSoon({Qt::Key_Escape});
+    EXPECT_FALSE(window->ShowMessageBox({}));
+    EXPECT_EQ(QApplication::focusWidget(), &second);
+    loop.quit();
+  });
+  window->RunPane(pane, loop);
+  EXPECT_EQ(QApplication::focusWidget(), &Page());
 }
 
 TEST_F(RealWindow, ClosingCancelsWhatIsOpenAndWhatComesLater) {

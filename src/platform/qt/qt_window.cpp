@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -21,6 +20,9 @@ namespace {
 constexpr QSize kDefaultSize(480, 640);
 constexpr QSize kMinSize(64, 64);
 constexpr TextView kWindowKey = u"Window", kWidthName = u"Width", kHeightName = u"Height";
+
+// To the control that last had it.
+void GiveKeyboard(QWidget& layer) { (layer.focusWidget() ? layer.focusWidget() : &layer)->setFocus(); }
 
 }  // namespace
 
@@ -214,15 +216,14 @@ void QtWindow::RunPane(QWidget& pane, QEventLoop& loop) {
   panes_.push_back(&pane);
   ReportActivation();
   if (!isVisible()) Show();
-  QWidget* first = pane.focusWidget() ? pane.focusWidget() : &pane;
   pane.show();
-  first->setFocus();
+  GiveKeyboard(pane);
   covered->setEnabled(false);  // keeps Tab inside the pane
 
   RunUntilClosed(loop);
 
   covered->setEnabled(true);
-  if (focus) focus->setFocus();
+  GiveKeyboard(*covered);
   panes_.pop_back();
   pane.hide();
   pane.setParent(nullptr);
