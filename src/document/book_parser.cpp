@@ -18,6 +18,13 @@ uint8_t RememberedOptions(SettingsRecord& settings, BookFormat kind) {
 
 }  // namespace
 
+int ParseRequest::ByteCodePage() const {
+  for (const int wanted : {codePage.value_or(defaultCodePage), defaultCodePage}) {
+    if (wanted != kCodePageUtf8 && !IsUtf16CodePage(wanted)) return wanted;
+  }
+  return AnsiCodePage();
+}
+
 BookParser::BookParser(Book& book)
     : book(book),
       stream(*book.stream),

@@ -18,6 +18,9 @@ struct ParseRequest {
   std::optional<int> codePage;  // none: detect it
   int defaultCodePage = 0;
   std::optional<uint8_t> options;  // none: those remembered for the format
+
+  // For a source that cannot be Unicode: the first of the two code pages that is not, else the ANSI page.
+  [[nodiscard]] int ByteCodePage() const;
 };
 
 // A visible character with its place and its style.

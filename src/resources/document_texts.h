@@ -40,10 +40,11 @@ struct DocumentTexts {
   static constexpr TextView body = u"body";
   static constexpr TextView notes = u"Примечания";
 
-  // Labels of the description fields that name the book.
+  // Labels of the description fields that several formats have.
   static constexpr TextView authorLabel = u"Автор";
   static constexpr TextView titleLabel = u"Название произведения";
   static constexpr TextView programUsedLabel = u"Использование";
+  static constexpr TextView sourceUrlLabel = u"Исходный текст доступен на";
 };
 
 }  // namespace folivo

@@ -29,7 +29,7 @@ constexpr auto kDocumentFields = MakeNameTable<Fb2Field>({
     {u"program-used", {DocumentTexts::programUsedLabel}},
     {u"date", {u"Дата"}},
     {u"id", {.label = u"ID", .onlyWithoutAttributes = true}},
-    {u"src-url", {u"Исходный текст доступен на"}},
+    {u"src-url", {DocumentTexts::sourceUrlLabel}},
     {u"src-ocr", {u"Сканирование и вычитка"}},
     {u"version", {u"Номер версии файла"}},
     {u"history", {u"История изменений файла"}},

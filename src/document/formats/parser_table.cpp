@@ -9,7 +9,9 @@
 #include "document/formats/odt_parser.h"
 #include "document/formats/picture_book_parser.h"
 #include "document/formats/plain_text_parser.h"
+#include "document/formats/rtf/rtf_parser.h"
 #include "document/formats/tcr_text_parser.h"
+#include "document/formats/word_doc_parser.h"
 
 namespace folivo {
 namespace {
@@ -31,10 +33,12 @@ std::unique_ptr<BookParser> Make(Book& book) {
 
 // In the order of detection.
 constexpr ParserRow kParsers[] = {
+    {BookFormat::Word, DetectWord, Make<WordDocParser>, Forcing::OnlyIfDetected},
     {BookFormat::ChmContents, IsChmContentsFile, Make<ChmContentsParser>, Forcing::OnlyIfDetected},
     {BookFormat::Odt, DetectOdt, Make<OdtParser>},
     {BookFormat::Docx, DetectDocx, Make<DocxParser>},
     {BookFormat::Html, DetectHtml, Make<HtmlParser>},
+    {BookFormat::Rtf, DetectRtf, Make<RtfParser>},
     {BookFormat::Tcr, IsTcrText, Make<TcrTextParser>, Forcing::OnlyIfDetected},
     {BookFormat::Fb2, DetectFb2, Make<Fb2Parser>},
     {BookFormat::Picture, IsPictureFile, Make<PictureBookParser>, Forcing::OnlyIfDetected},

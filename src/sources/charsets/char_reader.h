@@ -63,6 +63,16 @@ class CharReader {
     return IsInWindow(offset) || MoveWindowTo(offset) ? window_[offset - windowStart_] : 0;
   }
 
+  // The bytes from the offset on that are at hand, which may be none; good until the next read.
+  [[nodiscard]] ByteView BytesAhead() const {
+    return IsInWindow(offset_) ? ByteView(window_).subspan(offset_ - windowStart_) : ByteView();
+  }
+
+  // What a byte stands for by itself; in a code page of longer characters, what it does in the ANSI page.
+  [[nodiscard]] char16_t SingleByteChar(uint8_t byte) const {
+    return byte < tableLimit_ ? (*table_)[byte] : SingleByteTableOf(codePage_)[byte];
+  }
+
   // Pass over, or read, as many plain characters as there are and as fit; they return the count.
   int SkipPlain(const PlainCharPredicate& plain, int limit);
   int ReadPlain(const PlainCharPredicate& plain, std::span<char16_t> text);

@@ -3,6 +3,7 @@
 #include "sources/decoders/palm_doc_decoder.h"
 #include "sources/decoders/pass_through_decoder.h"
 #include "sources/decoders/tcr_decoder.h"
+#include "sources/decoders/word/word_doc_decoder.h"
 
 namespace folivo {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // Gives nothing for a stream of another kind, and an UnsupportedDecoder for one that it refuses.
 using DecoderProbe = std::unique_ptr<TextDecoder> (*)(BookStream&);
 
-constexpr std::initializer_list<DecoderProbe> kDecoders = {ProbePalmDoc, ProbeTcr};
+constexpr std::initializer_list<DecoderProbe> kDecoders = {ProbeWord, ProbePalmDoc, ProbeTcr};
 
 }  // namespace
 
