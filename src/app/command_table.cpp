@@ -14,6 +14,7 @@
 #include "ui/dialogs/file_properties_dialog.h"
 #include "ui/dialogs/find_dialog.h"
 #include "ui/dialogs/go_to_dialog.h"
+#include "ui/dialogs/quote_file_dialog.h"
 #include "ui/dialogs/save_txt_dialog.h"
 #include "ui/dialogs/source_view_dialog.h"
 #include "ui/dialogs/text_edit_dialog.h"
@@ -85,6 +86,8 @@ constexpr Operation kOperations[] = {
     // The text.
     {Command::SelectText, Action::SelectText, OnView<&ReaderView::CmdSelectText>},
     {Command::Translate, Action::Translate, OnView<&ReaderView::CmdTranslate>},
+    {Command::Quote, Action::Quote, [](Shell& shell) { SaveQuote(shell, true); }},
+    {{}, Action::QuickQuote, [](Shell& shell) { SaveQuote(shell, false); }},
     {Command::ViewSource, {}, CmdSourceView},
     {Command::EditSource, Action::EditText, CmdEditSource},
     {Command::CopyBuffer, {}, [](Shell& shell) { CopySelection(shell, false); }},
