@@ -53,7 +53,8 @@ void SaveQuote(Shell& shell, bool withDialog) {
   if (!choice) return;
   bool withoutHeading = choice == QuoteChoice::SaveWithoutHeading;
   if (choice == QuoteChoice::ChooseFile && !QuoteFileDialog(shell, file, withoutHeading).Run()) return;
-  if (!file.Append(shell.currentBook.selectedText, !withoutHeading)) shell.ShowMessage(UiText::QuoteSaveError);
+  if (!file.Append(shell.currentBook.selectedText, !withoutHeading))
+    shell.ShowMessage(UiText::QuoteSaveError);
 }
 
 }  // namespace folivo

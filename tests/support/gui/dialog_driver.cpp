@@ -260,8 +260,8 @@ void DialogDriver::Type(TextView text) {
   QWidget& widget = Focused(dynamic_cast<QWidget&>(field));
   field.SelectAll();
   Send(widget, Qt::Key_Delete);
-  for (const char16_t c : text) {
-    if (c != u'\r') Send(widget, c == u'\n' ? Qt::Key_Return : Qt::Key_unknown, QChar(c));
+  for (const char32_t c : QStringView(text).toUcs4()) {
+    if (c != U'\r') Send(widget, c == U'\n' ? Qt::Key_Return : Qt::Key_unknown, QString::fromUcs4(&c, 1));
   }
 }
 
@@ -316,28 +316,32 @@ void DialogDriver::SaveScreenshot(const std::string& path) const {
   EXPECT_TRUE(pane_.grab().save(QString::fromStdString(path))) << path;
 }
 
-void Drive(Window& window, const std::function<void()>& open,
-           const std::function<void(DialogDriver&)>& script) {
+void Drive(Window& window, const std::function<void()>& open, const DialogScript& script) {
+  DriveInTurn(window, open, {script});
+}
+
+void DriveInTurn(Window& window, const std::function<void()>& open,
+                 const std::vector<DialogScript>& scripts) {
   auto& toolkitWindow = dynamic_cast<QtWindow&>(window);
   const QWidget* below = toolkitWindow.TopPane();
-  bool opened = false;
+  size_t opened = 0;
   QTimer watch;
   watch.callOnTimeout([&] {
     auto* pane = dynamic_cast<QtDialogPane*>(toolkitWindow.TopPane());
     if (!pane || pane == below) return;
     watch.stop();
-    opened = true;
     try {
       DialogDriver driver(*pane);
-      script(driver);
+      scripts[opened++](driver);
     } catch (const ScriptError& error) {
       ADD_FAILURE() << pane->accessibleName().toStdString() << ": " << error.what();
     }
     pane->End();
+    if (opened < scripts.size()) watch.start(0);
   });
   watch.start(0);
   open();
-  EXPECT_TRUE(opened) << "no dialog was opened";
+  EXPECT_EQ(opened, scripts.size()) << "a dialog was not opened";
 }
 
 }  // namespace folivo

@@ -86,6 +86,8 @@ class DialogDriver {
   QtDialogPane& pane_;
 };
 
+using DialogScript = std::function<void(DialogDriver&)>;
+
 // Calls `open`, and runs the script on the dialog that this opens; a dialog that the script leaves open
 // is cancelled. Fails the test when none opens. Calls nest:
 //
@@ -93,8 +95,9 @@ class DialogDriver {
 //     Drive(window, [&] { buttons.ChooseAction(u"Сканировать"); }, [](DialogDriver& scan) { ... });
 //     buttons.Ok();
 //   });
-void Drive(Window& window, const std::function<void()>& open,
-           const std::function<void(DialogDriver&)>& script);
+void Drive(Window& window, const std::function<void()>& open, const DialogScript& script);
+// For dialogs that follow one another.
+void DriveInTurn(Window& window, const std::function<void()>& open, const std::vector<DialogScript>& scripts);
 // The dialog of a menu command.
 void Drive(TestApp& app, MenuCommand command, const std::function<void(DialogDriver&)>& script);
 
