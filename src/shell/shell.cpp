@@ -15,6 +15,8 @@
 namespace folivo {
 namespace {
 
+constexpr int kPeriodicSaveDelay = 300;
+
 DeviceDefaults DefaultsOf(const Device& device) {
   FontDescription systemFont = device.fonts.SystemFont();
   return {std::move(systemFont.face), systemFont.size, device.window.ScreenSize().width};
@@ -56,7 +58,8 @@ Shell::Shell(const Device& device)
       currentBook(objects_->book),
       hyphenDictionary(objects_->hyphenDictionary),
       readerView(objects_->readerView),
-      lastInputTick(clock.Now()) {
+      lastInputTick(clock.Now()),
+      periodicSave_(window.Timers(), [this] { SaveReadingState(false); }) {
   CreateFolder(folders.dataFolder);
   settingsStore.Load();
   recentList.Load();
@@ -81,7 +84,14 @@ void Shell::WireBook() {
 
 void Shell::WireView() {
   readerView.onOpenBook = [this](TextView path, TextView entryName) { OpenBookFile(path, entryName); };
-  readerView.onSavePosition = [this](bool force) { SaveReadingState(force); };
+  // The periodic save is asked for by a paint, the first page's too, which must not wait for the disk.
+  readerView.onSavePosition = [this](bool force) {
+    if (force) {
+      SaveReadingState(true);
+    } else {
+      periodicSave_.StartOnce(kPeriodicSaveDelay);
+    }
+  };
 }
 
 bool Shell::IsBookOpen() const { return currentBook.isOpen; }

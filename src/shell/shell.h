@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/message_kind.h"
+#include "platform/timer.h"
 #include "shell/folders.h"
 #include "state/settings_record.h"
 
@@ -80,6 +81,7 @@ class Shell {
   void RememberOpenBook();
 
   int busyCount_ = 0;
+  Timer periodicSave_;
 };
 
 }  // namespace folivo

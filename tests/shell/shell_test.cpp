@@ -94,6 +94,17 @@ TEST(Shell, AFailedOpenLeavesNoBookButKeepsThePlaceWhichAShorterFileCuts) {
   EXPECT_LE(app.View().PageStart(), app.GetBook().parser->length);
 }
 
+TEST(Shell, TheStateIsStoredSoonAfterTheFirstPageButNotBeforeIt) {
+  TestApp app;
+  app.Open(u"book.txt", LongText());
+  const auto isStored = [&] {
+    return app.documents.Read(u"Folivo2\\reclf25_folivo2.ini").find(AsChars(AsBytes(u"book.txt"))) != std::string::npos;
+  };
+  EXPECT_FALSE(isStored());
+  app.Wait(1000);
+  EXPECT_TRUE(isStored());
+}
+
 TEST(Shell, AMessageReturnsToFullScreen) {
   TestApp app;
   app.Command(MenuCommand::FullScreen);

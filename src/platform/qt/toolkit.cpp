@@ -1,5 +1,6 @@
 #include "platform/qt/toolkit.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +30,8 @@ class Application {
     application_ = std::make_unique<QApplication>(count_, arguments_);
     QApplication::setQuitOnLastWindowClosed(false);
     qInstallMessageHandler(usual);
+    // The toolkit has adopted the user's locale, whose decimal comma would get into stored texts.
+    std::setlocale(LC_NUMERIC, "C");
   }
 
  private:
