@@ -98,7 +98,8 @@ TEST(Shell, TheStateIsStoredSoonAfterTheFirstPageButNotBeforeIt) {
   TestApp app;
   app.Open(u"book.txt", LongText());
   const auto isStored = [&] {
-    return app.documents.Read(u"Folivo2\\reclf25_folivo2.ini").find(AsChars(AsBytes(u"book.txt"))) != std::string::npos;
+    return app.documents.Read(u"Folivo2\\reclf25_folivo2.ini").find(AsChars(AsBytes(u"book.txt"))) !=
+           std::string::npos;
   };
   EXPECT_FALSE(isStored());
   app.Wait(1000);

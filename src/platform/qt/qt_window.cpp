@@ -205,8 +205,6 @@ void QtWindow::RunUntilClosed(QEventLoop& loop) {
 void QtWindow::RunPane(QWidget& pane, QEventLoop& loop) {
   if (closed_) return;
   QWidget* covered = panes_.empty() ? page_ : panes_.back();
-  // Not the window's own focus, which a control of the new pane may have taken already.
-  const QPointer<QWidget> focus = covered->focusWidget() ? covered->focusWidget() : covered;
   const bool waiting = waitCursor_;
   SetWaitCursor(false);
 
