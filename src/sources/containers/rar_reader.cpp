@@ -44,6 +44,7 @@ struct RarReader::Library {
   SharedLibrary shared;
   bool complete = true;
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it declares a member.
 #define FOLIVO_BIND(name) decltype(archive_##name)* name = Bind<decltype(archive_##name)>("archive_" #name)
   FOLIVO_BIND(read_new);
   FOLIVO_BIND(read_free);
