@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 
 #include "platform/qt/convert.h"
 
@@ -13,17 +12,22 @@ namespace folivo {
 namespace {
 
 constexpr int kFontPixels = 14;
-constexpr int kIconSize = 32;
+constexpr int kIconSize = 30;
 constexpr int kSpacing = 12;
 constexpr int kMaxCardWidth = 400;
 constexpr int kCornerRadius = 6;
 constexpr QColor kVeil(0, 0, 0, 110);
 
-QLabel* MakeIcon(MessageKind kind, const QStyle& style) {
-  const auto icon =
-      kind == MessageKind::Question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxWarning;
-  auto* label = new QLabel;
-  label->setPixmap(style.standardIcon(icon).pixmap(kIconSize));
+// A white sign on a disc.
+QLabel* MakeIcon(MessageKind kind) {
+  const bool asks = kind == MessageKind::Question;
+  auto* label = new QLabel(asks ? "?" : "!");
+  label->setFixedSize(kIconSize, kIconSize);
+  label->setAlignment(Qt::AlignCenter);
+  label->setStyleSheet(
+      QString("color: white; background: %1; border-radius: %2px; font-size: %2px; font-weight: bold")
+          .arg(asks ? "#308CC6" : "#E08A1E")
+          .arg(kIconSize / 2));
   return label;
 }
 
@@ -57,7 +61,7 @@ MessagePane::MessagePane(const MessageBoxContent& content, QEventLoop& loop)
   auto* grid = new QGridLayout(card_);
   grid->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
   grid->setSpacing(kSpacing);
-  grid->addWidget(MakeIcon(content.kind, *style()), 0, 0);
+  grid->addWidget(MakeIcon(content.kind), 0, 0);
   grid->addWidget(caption, 0, 1);
   grid->addWidget(MakeLabel(content.text), 1, 0, 1, 2);
   grid->addLayout(buttons, 2, 0, 1, 2);

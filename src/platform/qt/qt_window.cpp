@@ -49,8 +49,9 @@ QSize QtWindow::OpeningSize() const {
 }
 
 void QtWindow::RememberSize() {
-  const QSize normal = fullScreen_ ? windowedGeometry_.size() : normalGeometry().size();
-  if (model_.screen || normal.isEmpty() || normal == OpeningSize()) return;
+  const QSize normal = fullScreen_ ? windowedGeometry_.size() : size();
+  const bool stretchedByHost = isFullScreen() && !fullScreen_;
+  if (model_.screen || stretchedByHost || normal == OpeningSize()) return;
   registry_.WriteNumber(kWindowKey, kWidthName, normal.width());
   registry_.WriteNumber(kWindowKey, kHeightName, normal.height());
 }
@@ -113,11 +114,10 @@ void QtWindow::SetFullScreen(bool on) {
   if (closed_ || std::exchange(fullScreen_, on) == on) return;
   // The host may not yet have undone the last full screen.
   if (on && (windowedGeometry_.isEmpty() || size() != screen()->size())) {
-    windowedGeometry_ = isMaximized() ? normalGeometry() : geometry();
+    windowedGeometry_ = geometry();
   }
   if (HasWindowManager()) {
     setWindowState(windowState().setFlag(Qt::WindowFullScreen, on));
-    if (on && !isVisible()) resize(screen()->size());
   } else {
     setGeometry(on ? screen()->geometry() : windowedGeometry_);
   }
