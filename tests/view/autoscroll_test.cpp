@@ -89,7 +89,8 @@ TEST_F(Autoscrolling, WaveLeadsWithItsBarAndFlipperStopsOnThePageThatIsSeen) {
 }
 
 TEST(Fade, MovesEachChannelTowardsTheBackgroundAtEveryDepth) {
-  for (const PixelFormat format : {PixelFormat::Grey8, PixelFormat::Rgb555, PixelFormat::Rgb565, PixelFormat::Rgb888}) {
+  for (const PixelFormat format :
+       {PixelFormat::Grey8, PixelFormat::Rgb555, PixelFormat::Rgb565, PixelFormat::Rgb888}) {
     Frame page({2, 1}, format), background({1, 1}, format), faded({2, 1}, format);
     Canvas(background).Fill(background.Bounds(), Colour::FromRgb(248, 0, 248));
     Canvas(page).Fill({0, 0, 1, 1}, Colour::FromRgb(0, 248, 0));
@@ -136,6 +137,7 @@ TEST_F(Autoscrolling, ItsOwnFullScreenDoesNotStopItButALaterResizeDoes) {
   view.onRestoreBacklight = [&](bool) { backlight.push_back(false); };
   OpenLongText();
   Start(AutoscrollKind::Wave);
+  SettleEvents();
   app.Wait(3000);
   EXPECT_TRUE(view.IsAutoscrolling());
   EXPECT_TRUE(app.IsChecked(MenuCommand::FullScreen));
@@ -158,7 +160,8 @@ TEST_F(Autoscrolling, ReadErrorIsReportedByTheInterfaceThread) {
 
 // This is the one to run under the thread sanitizer.
 TEST_F(Autoscrolling, SurvivesWhateverInterruptsIt) {
-  const Text other = app.Open(u"other.html", "<html><body><h1>T</h1><a href='#x'>" + LongText(60) + "</a><a name='x'></a></body></html>");
+  const Text other = app.Open(u"other.html", "<html><body><h1>T</h1><a href='#x'>" + LongText(60) +
+                                                 "</a><a name='x'></a></body></html>");
   OpenLongText(600);
   const Text path = book.path;
   settings.statusLineShown = {1, 1};
@@ -166,7 +169,9 @@ TEST_F(Autoscrolling, SurvivesWhateverInterruptsIt) {
   const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
   const std::function<void()> interruptions[] = {
       [&] { view.StopAutoscroll(); },
-      [&] { app.Resize({120 + below(200), 120 + below(200)}); },
+      [&] {
+        app.Resize({120 + below(200), 120 + below(200)});
+      },
       [&] { view.CmdRotate(); },
       [&] { view.CmdNextProfile(); },
       [&] { view.ScrollLines(below(7) - 3); },
@@ -176,7 +181,9 @@ TEST_F(Autoscrolling, SurvivesWhateverInterruptsIt) {
       [&] { view.CmdSelectText(); },
       [&] { view.Activate(false), view.Activate(true); },
       [&] { view.CmdPreviousPage(), view.CmdNextPage(); },
-      [&] { view.PenDown({100, 100}), view.PenUp({100, 100}); },
+      [&] {
+        view.PenDown({100, 100}), view.PenUp({100, 100});
+      },
   };
   view.onAction = nullptr;
   int runs = 0;

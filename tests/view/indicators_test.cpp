@@ -36,7 +36,8 @@ struct Indicators : ViewTest {
     PageLook look(*fonts, {});
     look.Adopt(settings, {.window = {width, 300}});
     std::vector<Text> texts;
-    for (const StatusItem& item : LayOutStatusLine(look, TenPixelFont(), values).items) texts.push_back(item.text);
+    for (const StatusItem& item : LayOutStatusLine(look, TenPixelFont(), values).items)
+      texts.push_back(item.text);
     return texts;
   }
 };
@@ -81,8 +82,9 @@ TEST_F(Indicators, EmptyAndTinyBooksDivideNothingByZero) {
     OpenHtml(body);
     for (const Size size : {Size{480, 640}, Size{20, 40}}) {
       app.Resize(size);
-      for (const auto command : {&ReaderView::CmdGoToEnd, &ReaderView::CmdPreviousPage, &ReaderView::CmdNextLine,
-                                 &ReaderView::CmdSelectText, &ReaderView::CmdSetMarker, &ReaderView::StartAutoscroll})
+      for (const auto command :
+           {&ReaderView::CmdGoToEnd, &ReaderView::CmdPreviousPage, &ReaderView::CmdNextLine,
+            &ReaderView::CmdSelectText, &ReaderView::CmdSetMarker, &ReaderView::StartAutoscroll})
         (view.*command)();
       EXPECT_EQ(view.PageCount(), 1);
       EXPECT_GE(view.PercentRead(), 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/picture_builder.h"
+#include "view/layout/font_cache.h"
 #include "view/look/background_picture.h"
 #include "view/look/colour_mode.h"
 #include "view/look/page_geometry.h"
@@ -22,7 +23,9 @@ struct Geometry : testing::Test {
       profile.margins.Set(side.percent, percent);
     }
   }
-  [[nodiscard]] PageGeometry Of(Size window) const { return ComputeGeometry({window, display, profile, kStatusFontHeight}); }
+  [[nodiscard]] PageGeometry Of(Size window) const {
+    return ComputeGeometry({window, display, profile, kStatusFontHeight});
+  }
 
   DisplayBlock display;
   ProfileRecord profile;
@@ -107,11 +110,12 @@ TEST(Background, NameAndProportionsMakeAFrame) {
     Size size;
     FrameKind kind;
   } cases[] = {
-      {u"A.M2.BMP", {500, 300}, FrameKind::TwoPages}, {u"a.m1.bmp", {500, 300}, FrameKind::Tiled},
+      {u"A.M2.BMP", {500, 300}, FrameKind::TwoPages},  {u"a.m1.bmp", {500, 300}, FrameKind::Tiled},
       {u"a.m1.bmp", {96, 96}, FrameKind::Stretchable}, {u"a.m2.bmp", {96, 96}, FrameKind::Tiled},
       {u"a.bmp", {96, 96}, FrameKind::Tiled},          {u"a.m1.bmp", {30, 30}, FrameKind::Tiled},
   };
-  for (const auto& c : cases) EXPECT_EQ(BackgroundPicture(c.name, Image(c.size)).Kind(), c.kind) << &c - cases;
+  for (const auto& c : cases)
+    EXPECT_EQ(BackgroundPicture(c.name, Image(c.size)).Kind(), c.kind) << &c - cases;
 }
 
 TEST_F(Geometry, FrameKeepsItsCornersAndSpineAndStretchesTheRest) {

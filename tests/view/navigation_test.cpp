@@ -82,7 +82,8 @@ TEST(History, KeepsTheNewest64Places) {
 
 TEST_F(Navigation, ChaptersAreSteppedThroughBothWays) {
   std::string body;
-  for (const std::string name : {"First", "Second", "Third"}) body += "<h1>" + name + "</h1><p>" + LongText(40) + "</p>";
+  for (const std::string name : {"First", "Second", "Third"})
+    body += "<h1>" + name + "</h1><p>" + LongText(40) + "</p>";
   OpenHtml(body);
   for (const TextView title : {u"Second", u"Third", u"Third"}) {
     view.CmdNextChapter();

@@ -53,7 +53,8 @@ TEST_F(Selecting, KeysNarrowTheRangeAndAMarkerKeepsIt) {
   for (int i = 0; i < 3; ++i) view.CmdPreviousLine();
   EXPECT_EQ(Selected(), u"gamma delta");
   view.CmdSetMarker();
-  EXPECT_THAT(book.parser->marks.Marks(), ElementsAre(Mark{MarkKind::Marker, Find(u"gamma"), Find(u" epsilon")}));
+  EXPECT_THAT(book.parser->marks.Marks(),
+              ElementsAre(Mark{MarkKind::Marker, Find(u"gamma"), Find(u" epsilon")}));
   EXPECT_EQ(view.Mode(), ViewMode::Normal);
   EXPECT_FALSE(BoxOf(ColourRole::Marker).IsEmpty());
 }
@@ -125,8 +126,8 @@ TEST_F(Selecting, DictionaryTapLooksUpTheWordInEitherColumnButNotABlank) {
 }
 
 TEST_F(Selecting, LinksAreFollowedByTapOrKeysAndALongPressReturns) {
-  OpenHtml("<p><a href='#a'>one</a> <a href='#b'>two</a></p><p>" + LongText(40) + "</p><p><a name='a'></a>Here" +
-           LongText(40) + "</p><p><a name='b'></a>There</p>");
+  OpenHtml("<p><a href='#a'>one</a> <a href='#b'>two</a></p><p>" + LongText(40) +
+           "</p><p><a name='a'></a>Here" + LongText(40) + "</p><p><a name='b'></a>There</p>");
   const Point link = PointOf(u"one");
   app.Tap(link);
   EXPECT_FALSE(BoxOf(ColourRole::Selection).IsEmpty());
@@ -146,7 +147,8 @@ TEST_F(Selecting, LinksAreFollowedByTapOrKeysAndALongPressReturns) {
 }
 
 TEST_F(Selecting, LinkOpensAnotherBookAtItsAnchor) {
-  app.documents.Write(u"b.html", AsBytes("<html><body><p>" + LongText(40) + "</p><p><a name='x'></a>There</p></body></html>"));
+  app.documents.Write(u"b.html", AsBytes("<html><body><p>" + LongText(40) +
+                                         "</p><p><a name='x'></a>There</p></body></html>"));
   OpenHtml("<a href='b.html#x'>go</a>");
   view.CmdNextLine();
   view.CmdActionKey();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/book.h"
+#include "platform/canvas.h"
 #include "support/gui/test_app.h"
 #include "support/printers.h"
 
@@ -41,7 +42,8 @@ class ViewTest : public testing::Test {
     for (int y = 0; y < Shown().Height(); ++y) {
       for (int x = 0; x < Shown().Width(); ++x) {
         if (Shown().ColourAt({x, y}) != colour) continue;
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
       }
     }
     return box;

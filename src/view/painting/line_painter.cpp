@@ -71,10 +71,9 @@ class LinePainter {
     size_t count = 1;
     for (; count < cells.size() && cells[count].advance == 0 && IsDrawnAsText(cells[count]); ++count)
       runText_ += cells[count].character;
-    // A link's underline runs on under its spaces.
-    if (IsLink(first) && count + 1 < cells.size() && cells[count].character == u' ' &&
-        IsLink(cells[count + 1]))
-      runText_ += u' ';
+    const bool linkGoesOn = IsLink(first) && count + 1 < cells.size() && cells[count].character == u' ' &&
+                            IsLink(cells[count + 1]);
+    if (linkGoesOn) runText_ += u' ';
 
     const StyleFont& font = look_.TextFonts().SelectStyleFont(first.style);
     Point corner{pen.x, pen.y + font.descent - font.height};
@@ -88,6 +87,9 @@ class LinePainter {
                       ShadowColour(look_[ColourRole::Text], look_[ColourRole::Background]));
     }
     font.font->Draw(canvas_, corner, runText_, look_[RoleOf(first)]);
+    // The underline runs on under the space, which an italic run leaves further off than its letters end.
+    if (linkGoesOn)
+      font.font->Draw(canvas_, {corner.x + first.advance, corner.y}, u" ", look_[RoleOf(first)]);
     return count;
   }
 
