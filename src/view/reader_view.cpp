@@ -72,7 +72,6 @@ void ReaderView::Activate(bool on) {
     return;
   }
   StopAutoscroll();
-  FollowActivity();
   onUnregisterHotKeys();
   if (IsFullScreen()) {
     fullScreenOnActivate_ = true;
@@ -200,6 +199,7 @@ void ReaderView::StartAutoscroll() {
 void ReaderView::StopAutoscroll() {
   const bool ran = IsAutoscrolling();
   if (ran) EndAutoscrollRun();
+  FollowActivity();
   if (std::exchange(fullScreenForAutoscroll_, std::nullopt)) SetFullScreen(false);
   if (ran) Update();
 }
@@ -223,7 +223,6 @@ void ReaderView::EndAutoscrollRun() {
   autoscrollTimer_.Stop();
   display_->pager.MoveTo(autoscroll_->ReadingPosition());
   autoscroll_.reset();
-  FollowActivity();
   // The worker could not say so itself.
   if (book_.readError) {
     onSavePosition(true);
