@@ -34,6 +34,7 @@ TEST(Rtf, SpellsText) {
       {"on\r\ne\\fs24  two\\unknown-5three", "one twothree"},
       {"a\\tab b\\cell c\td\\line e\\page f\\row g\\\nh", "a b c d\ne\nf\ng\nh"},
       {R"(\u1082?\u1086\'3f\u1090 ?)", "кот"},
+      {R"(\u1082\'ea\u10863?\u1090\'{x}\u1090\tab\uc0\u1082?     )", "к⩯тxтк?"},
       {"\\u1082\r\n?a", "кa"},
       {R"(\uc0\u1082 a{\uc2\u1086 xx}\u1090 b)", "кaотb"},
       {R"({\uc5\u1082}a\u1086{b})", "кaоb"},
@@ -95,7 +96,8 @@ TEST(Rtf, ParagraphsTakeTheirAlignmentAndHeadingStyle) {
 
   const RtfBook asWritten(body, FormatCode::Of(BookFormat::Rtf, 3));
   EXPECT_EQ(asWritten.ContentsTitles(), plain.ContentsTitles());
-  EXPECT_EQ(asWritten.ParagraphStyleOf(u"Chapter").Get<Alignment>(TextStyleWord::alignment), Alignment::Right);
+  EXPECT_EQ(asWritten.ParagraphStyleOf(u"Chapter").Get<Alignment>(TextStyleWord::alignment),
+            Alignment::Right);
   EXPECT_EQ(asWritten.ParagraphStyleOf(u"left").Get<Alignment>(TextStyleWord::alignment), Alignment::Left);
 }
 
@@ -120,8 +122,9 @@ TEST(Rtf, ShowsAPictureOnceOfItsTwoVersions) {
 
 // Opening makes the check; the style sheet comes late, so that early blocks must not know it.
 TEST(Rtf, LongBookRebuildsFromEveryCheckpoint) {
-  const std::string chapters =
-      Repeated(R"(\pard\s1 Title\par\pard\qj{\uc2\b \u1082??{\i in {\ul deep}} out}\u1082? and some more text\par)", 300);
+  const std::string chapters = Repeated(
+      R"(\pard\s1 Title\par\pard\qj{\uc2\b \u1082??{\i in {\ul deep}} out}\u1082? and some more text\par)",
+      300);
   const RtfBook test(chapters + R"({\stylesheet{\s1 heading 1;}}{\info{\title T}})" + chapters);
   EXPECT_EQ(test.Parser().contents.size(), 300);
 }

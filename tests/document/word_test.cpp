@@ -53,8 +53,11 @@ TEST(Word, EveryGenerationShowsItsTextAndFormatting) {
   for (const auto& [dialect, description] : cases) {
     SCOPED_TRACE(ToUtf8(description));
     const WordBook test({dialect.version,
-                         {{u"Верх\r\n", {}, 0, dialect.centred}, {u"раз "}, {u"два ", dialect.bold},
-                          {u"три", dialect.italic}, {u" и всё\r\nНиз\r\n"}}});
+                         {{u"Верх\r\n", {}, 0, dialect.centred},
+                          {u"раз "},
+                          {u"два ", dialect.bold},
+                          {u"три", dialect.italic},
+                          {u" и всё\r\nНиз\r\n"}}});
     EXPECT_EQ(test.PlainText(), "Верх\nраз два три и всё\nНиз");
     EXPECT_EQ(test.Decoder().Describe(), description);
     EXPECT_EQ(test.ParagraphStyleOf(u"Верх"), kCentredStyle);
@@ -70,11 +73,18 @@ TEST(Word, StylesInheritAndTheirCyclesEnd) {
     SCOPED_TRACE(static_cast<int>(dialect.version));
     const WordBook test({
         .version = dialect.version,
-        .runs = {{u"Глава\r", {}, dialect.heading1}, {u"текст\r"}, {u"Часть\r", {}, 20},
-                 {u"цитата\r", {}, 21}, {u"круг\r", {}, 23}, {u"нет\r", {}, 200}},
-        .styles = {{dialect.heading1, {}}, {20, {dialect.heading1}},
-                   {21, {22, dialect.italic}}, {22, {{}, dialect.bold, dialect.centred}},
-                   {23, {24}}, {24, {23, dialect.bold}}},
+        .runs = {{u"Глава\r", {}, dialect.heading1},
+                 {u"текст\r"},
+                 {u"Часть\r", {}, 20},
+                 {u"цитата\r", {}, 21},
+                 {u"круг\r", {}, 23},
+                 {u"нет\r", {}, 200}},
+        .styles = {{dialect.heading1, {}},
+                   {20, {dialect.heading1}},
+                   {21, {22, dialect.italic}},
+                   {22, {{}, dialect.bold, dialect.centred}},
+                   {23, {24}},
+                   {24, {23, dialect.bold}}},
     });
     EXPECT_THAT(test.ContentsTitles(), ElementsAre(u"Глава", u"Часть"));
     EXPECT_TRUE(test.IsBold(u"цитата") && test.IsItalic(u"цитата"));
@@ -110,10 +120,12 @@ TEST(Word, CharacterModifiersActOnWhatTheStyleGives) {
 }
 
 TEST(Word, OptionsChooseTheStylesOfHeadingsAndLeftAlignment) {
-  const WordDocument document{
-      .runs = {{u"One\r", {}, 1, kWord97.centred}, {u"Three\r", {}, 3}, {u"Four\r", {}, 4},
-               {u"left\r", {}, 0, {3, 0x24, 0}}, {u"demoted\r", {}, 1, {0x40, 0x26, 9}}},
-      .styles = {{1, {}}, {3, {}}, {4, {}}}};
+  const WordDocument document{.runs = {{u"One\r", {}, 1, kWord97.centred},
+                                       {u"Three\r", {}, 3},
+                                       {u"Four\r", {}, 4},
+                                       {u"left\r", {}, 0, {3, 0x24, 0}},
+                                       {u"demoted\r", {}, 1, {0x40, 0x26, 9}}},
+                              .styles = {{1, {}}, {3, {}}, {4, {}}}};
   const WordBook plain(document, FormatCode::Of(BookFormat::Word));
   EXPECT_THAT(plain.ContentsTitles(), ElementsAre(u"One", u"Three", u"Four"));
   EXPECT_EQ(plain.Parser().contents[1].depth, 2);
@@ -204,7 +216,8 @@ TEST(Word, LinksLeadToBookmarks) {
 }
 
 TEST(Word, FootnotesFollowTheText) {
-  const WordBook test({.runs = {{u"ab"}, {u"\2"}, {u"\r"}, {u"\2note\r"}}, .footnoteLength = 6, .footnoteReference = 2});
+  const WordBook test(
+      {.runs = {{u"ab"}, {u"\2"}, {u"\r"}, {u"\2note\r"}}, .footnoteLength = 6, .footnoteReference = 2});
   EXPECT_EQ(test.PlainText(), "ab\nnote");
   const auto kindAt = [&](int position) {
     return test.Decoder().RunAt(2 * position).properties.Get<SpecialKind>(RunProperties::special);
@@ -217,7 +230,9 @@ TEST(Word, FootnotesFollowTheText) {
 TEST(Word, PicturesComeFromTheDataStream) {
   const Bytes metafile(300, 7);
   ByteWriter data;
-  data.Put(BuildWordPicture(BuildPng())).PadTo(512).Put(BuildWordPicture(metafile, WordPictureKind::Metafile));
+  data.Put(BuildWordPicture(BuildPng()))
+      .PadTo(512)
+      .Put(BuildWordPicture(metafile, WordPictureKind::Metafile));
   const WordBook test({.runs = {{u"\1", {3, 0x6A, 0, 0, 0, 0}},
                                 {u"\1", {3, 0x6A, 0, 2, 0, 0}},
                                 {u"\1", {3, 0x6A, 0, 0, 0, 0, 0x0A, 8, 1}},  // an OLE object
@@ -226,7 +241,8 @@ TEST(Word, PicturesComeFromTheDataStream) {
                        .data = data.Release()});
   BookParser& parser = test.Parser();
   std::vector<bool> shown;
-  for (const Position at : parser.PicturePositions()) shown.push_back(&FindPictureAt(parser, at) != &parser.missingPicture);
+  for (const Position at : parser.PicturePositions())
+    shown.push_back(&FindPictureAt(parser, at) != &parser.missingPicture);
   EXPECT_THAT(shown, ElementsAre(true, false, false, false));
   EXPECT_EQ(test.Decoder().LoadPicture(512, 0), metafile);
 }

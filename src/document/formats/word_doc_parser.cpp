@@ -165,7 +165,8 @@ void WordDocParser::BeginField(State& state) {
   }
 
   // The separator stands for an embedded object, unless the result is a picture of it.
-  const DocRun separator = document_.RunAt(source.Offset() - document_.CharSize());
+  const SourceOffset offset = source.Offset() - document_.CharSize();
+  const DocRun separator = state.run.Holds(offset) ? state.run : document_.RunAt(offset);
   if (separator.properties.Get(RunProperties::embeddedObject) && source.Peek() != kPictureChar)
     ShowPicture(separator);
 }

@@ -20,6 +20,19 @@ constexpr SingleByteTable kIdentity = [] {
 
 constexpr char16_t NotAMark(char16_t c) { return c >= kFirstMark ? u'?' : c; }
 
+// The plain characters that UTF-16 little-endian bytes begin with.
+template <bool Store>
+utf8_runs::Run TakePlainUnits(ByteView bytes, const PlainCharPredicate plain, int limit, char16_t* text) {
+  const int units = std::min(limit, static_cast<int>(bytes.size() / sizeof(char16_t)));
+  int count = 0;
+  for (; count < units; ++count) {
+    const char16_t c = NotAMark(bytes[2 * count] | bytes[2 * count + 1] << 8);
+    if (!plain(c)) break;
+    if constexpr (Store) text[count] = c;
+  }
+  return {.bytes = count * sizeof(char16_t), .characters = count};
+}
+
 }  // namespace
 
 CharReader::CharReader(TextDecoder& decoder, int codePage) : decoder_(&decoder), size_(decoder.size) {
@@ -107,18 +120,20 @@ template <bool Store>
 int CharReader::TakePlain(const PlainCharPredicate& plain, int limit, char16_t* text) {
   const SourceOffset end = std::min(size_, plain.end);
   const bool utf8 = codePage_ == kCodePageUtf8;
+  const bool utf16 = codePage_ == kCodePageUtf16Le;
   int count = 0;
   while (count < limit && offset_ < end) {
-    if (utf8 && IsInWindow(offset_)) {
-      const ByteView ahead = ByteView(window_).subspan(offset_ - windowStart_);
-      const auto run =
-          utf8_runs::TakePlainWords<Store>(ahead.first(std::min<size_t>(ahead.size(), end - offset_)), plain,
-                                           limit - count, Store ? text + count : nullptr);
+    if (utf8 || utf16) {
+      const ByteView ahead = BytesAhead().first(std::min<size_t>(BytesAhead().size(), end - offset_));
+      char16_t* const next = Store ? text + count : nullptr;
+      const auto run = utf8 ? utf8_runs::TakePlainWords<Store>(ahead, plain, limit - count, next)
+                            : TakePlainUnits<Store>(ahead, plain, limit - count, next);
       offset_ += static_cast<SourceOffset>(run.bytes);
       count += run.characters;
     }
     // One by one past the word that did not go whole.
-    const int64_t stop = utf8 ? std::min<int64_t>(end, int64_t{offset_} + utf8_runs::kWordSize) : end;
+    const int64_t stop =
+        utf8 || utf16 ? std::min<int64_t>(end, int64_t{offset_} + utf8_runs::kWordSize) : end;
     for (; count < limit && offset_ < stop; ++count) {
       const SourceOffset start = offset_;
       const char16_t c = Read();

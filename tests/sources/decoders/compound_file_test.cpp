@@ -3,33 +3,38 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_reader.h"
-#include "support/containers/packing.h"
 #include "support/test_book.h"
 #include "support/word/compound_file_builder.h"
 
 namespace folivo {
 namespace {
 
-Bytes Sample(size_t size) { return ToBytes(AsBytes(SampleLines(size))); }
+// Every mini sector begins with its own offset.
+Bytes Sample(size_t size) {
+  Bytes bytes(size);
+  for (uint32_t at = 0; at + sizeof at <= size; at += 64) std::memcpy(&bytes[at], &at, sizeof at);
+  return bytes;
+}
+
+class MemoryStream : public BookStream {
+ public:
+  MemoryStream(BookFile& book, ByteView bytes) : BookStream(book, StreamKind::Plain), bytes_(bytes) {
+    size = static_cast<int32_t>(bytes.size());
+  }
+  bool Open(TextView) override { return true; }
+
+ private:
+  BlockResult ReadBlock(SourceOffset start, Bytes& block) override {
+    block = ToBytes(bytes_.subspan(start, block.size()));
+    return BlockResult::Done;
+  }
+  ByteView bytes_;
+};
 
 // The first bytes of a stream; nothing when the file or the stream does not open.
 std::optional<Bytes> ReadStream(ByteView file, TextView name, size_t size) {
-  TestBook test(u"a.txt", "text");
-  class MemoryStream : public BookStream {
-   public:
-    MemoryStream(BookFile& book, ByteView bytes) : BookStream(book, StreamKind::Plain), bytes_(bytes) {
-      size = static_cast<int32_t>(bytes.size());
-    }
-    bool Open(TextView) override { return true; }
-
-   private:
-    BlockResult ReadBlock(SourceOffset start, Bytes& block) override {
-      block = ToBytes(bytes_.subspan(start, block.size()));
-      return BlockResult::Done;
-    }
-    ByteView bytes_;
-  } memory(test.book, file);
-
+  TestBook test;
+  MemoryStream memory(test.book, file);
   const auto compound = CompoundFile::OpenCompoundFile(memory);
   const auto stream = compound ? compound->FindCompoundEntry(name) : std::nullopt;
   return stream ? stream->Read(0, static_cast<int64_t>(size)) : std::nullopt;
@@ -40,8 +45,8 @@ TEST(CompoundFile, ReadsSmallAndLargeStreamsAlongTheirChains) {
     size_t size;
     int sectorShift;
   } cases[] = {
-      {4095, 9}, {4096, 9}, {4095, 12}, {20000, 12},
-      {600000, 7},  // so many sectors that the header cannot list all of their table
+      {4095, 9},   {4096, 9},      {4095, 12},
+      {20000, 12}, {7'300'000, 9},  // so many sectors that the header cannot list all of their table
   };
   for (const auto& c : cases) {
     const Bytes data = Sample(c.size);

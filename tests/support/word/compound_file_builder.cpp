@@ -38,7 +38,14 @@ struct Sectors {
 
 Bytes Entry(TextView name, uint8_t type, uint32_t right, uint32_t child, uint32_t firstSector, size_t size) {
   ByteWriter out;
-  out.Utf16Le(name).PadTo(64).U16Le(2 * name.size() + 2).U8(type).U8(1).U32Le(kFree).U32Le(right).U32Le(child);
+  out.Utf16Le(name)
+      .PadTo(64)
+      .U16Le(2 * name.size() + 2)
+      .U8(type)
+      .U8(1)
+      .U32Le(kFree)
+      .U32Le(right)
+      .U32Le(child);
   return out.PadTo(116).U32Le(firstSector).U64Le(size).Release();
 }
 
@@ -46,7 +53,8 @@ Bytes Entry(TextView name, uint8_t type, uint32_t right, uint32_t child, uint32_
 std::vector<uint32_t> AddFat(Sectors& sectors, uint32_t& firstDifatSector) {
   const size_t perSector = sectors.size / sizeof(uint32_t);
   const size_t fatCount = sectors.next.size() / (perSector - 2) + 1;
-  const size_t difatCount = (std::max(fatCount, kHeaderFatSectors) - kHeaderFatSectors + perSector - 2) / (perSector - 1);
+  const size_t difatCount =
+      (std::max(fatCount, kHeaderFatSectors) - kHeaderFatSectors + perSector - 2) / (perSector - 1);
   std::vector<uint32_t> fat = sectors.next;
   fat.insert(fat.end(), fatCount, kFatSector);
   fat.insert(fat.end(), difatCount, kDifatSector);
@@ -54,7 +62,8 @@ std::vector<uint32_t> AddFat(Sectors& sectors, uint32_t& firstDifatSector) {
 
   std::vector<uint32_t> fatSectors;
   const Bytes fatBytes = NumberBytes(fat);
-  for (const ByteView piece : Pieces(fatBytes, sectors.size)) fatSectors.push_back(sectors.Add(piece, kFatSector));
+  for (const ByteView piece : Pieces(fatBytes, sectors.size))
+    fatSectors.push_back(sectors.Add(piece, kFatSector));
   fatSectors.resize(kHeaderFatSectors + difatCount * (perSector - 1), kFree);
 
   firstDifatSector = kEndOfChain;

@@ -95,7 +95,12 @@ class Builder {
       dos ? page.U16Le(at - 4) : entries.U8(at / 2).Zeros(entrySize - 1);
       blocks.Put(run.block).Zeros(run.block.size() % 2);
     }
-    return page.Put(entries.View()).PadTo(kBlocksAt).Put(blocks.View()).PadTo(PageSize() - 1).U8(runs.size()).Release();
+    return page.Put(entries.View())
+        .PadTo(kBlocksAt)
+        .Put(blocks.View())
+        .PadTo(PageSize() - 1)
+        .U8(runs.size())
+        .Release();
   }
 
   // Returns the bin table.
@@ -139,8 +144,14 @@ class Builder {
     ByteWriter entry;
     entry.U16Le(index).U16Le(style.basedOn.value_or(4095) << 4 | 1).PadTo(8);
     version_ == Word97 ? entry.U16Le(1).Utf16Le(u"s").U16Le(0) : entry.U8(1).Chars("s").U8(0);
-    entry.Zeros(entry.Size() % 2).U16Le(2 + style.paragraphFormat.size()).U16Le(index).Put(style.paragraphFormat);
-    return entry.Zeros(entry.Size() % 2).U16Le(style.characterFormat.size()).Put(style.characterFormat).Release();
+    entry.Zeros(entry.Size() % 2)
+        .U16Le(2 + style.paragraphFormat.size())
+        .U16Le(index)
+        .Put(style.paragraphFormat);
+    return entry.Zeros(entry.Size() % 2)
+        .U16Le(style.characterFormat.size())
+        .Put(style.characterFormat)
+        .Release();
   }
 
   [[nodiscard]] Bytes StyleSheet() const {
@@ -172,30 +183,35 @@ class Builder {
     }
     ByteWriter sheet;
     sheet.U16Le(kBuiltIn);
-    for (const ByteWriter* table : {&names, &characters, &paragraphs}) sheet.U16Le(2 + table->Size()).Put(table->View());
+    for (const ByteWriter* table : {&names, &characters, &paragraphs})
+      sheet.U16Le(2 + table->Size()).Put(table->View());
     return sheet.U16Le(kCount).Put(bases.View()).Release();
   }
 
   void AddBookmarks() {
     ByteWriter names, starts, table;
     for (const auto& [position, name] : document_.bookmarks) {
-      version_ == Word97 ? names.U16Le(name.size()).Utf16Le(name) : names.Put(Counted(EncodeText(name, 1251)));
+      version_ == Word97 ? names.U16Le(name.size()).Utf16Le(name)
+                         : names.Put(Counted(EncodeText(name, 1251)));
       starts.U32Le(position);
     }
-    version_ == Word97 ? table.U16Le(0xFFFF).U16Le(document_.bookmarks.size()).U16Le(0) : table.U16Le(2 + names.Size());
+    version_ == Word97 ? table.U16Le(0xFFFF).U16Le(document_.bookmarks.size()).U16Le(0)
+                       : table.U16Le(2 + names.Size());
     AddTable(ByVersion(214, 256, 322), table.Put(names.View()).View());
     AddTable(ByVersion(220, 264, 330), starts.U32Le(length_).Zeros(4 * document_.bookmarks.size()).View());
   }
 
   void AddFootnote() {
-    AddTable(ByVersion(100, 104, 170), ByteWriter().U32Le(document_.footnoteReference).U32Le(length_).U16Le(1).View());
+    AddTable(ByVersion(100, 104, 170),
+             ByteWriter().U32Le(document_.footnoteReference).U32Le(length_).U16Le(1).View());
     AddTable(ByVersion(106, 112, 178), ByteWriter().U32Le(0).U32Le(document_.footnoteLength).View());
   }
 
   Bytes Finish() {
     constexpr uint16_t kRussian = 0x419;
     Field(0).U16Le(ByVersion(0xA5DB, 0xA5DC, 0xA5EC)).PadTo(6).U16Le(kRussian);
-    Field(10).U16Le(ByVersion(0, 0, 0x1200) | (document_.fastSaved ? 0x4 : 0) | (document_.encrypted ? 0x100 : 0));
+    Field(10).U16Le(ByVersion(0, 0, 0x1200) | (document_.fastSaved ? 0x4 : 0) |
+                    (document_.encrypted ? 0x100 : 0));
     Field(24).U32Le(textStart_).U32Le(textEnd_);
     Field(ByVersion(52, 52, 76)).U32Le(length_ - document_.footnoteLength).U32Le(document_.footnoteLength);
     return WithFields();
@@ -233,7 +249,9 @@ Bytes OfficeArtRecord(uint16_t type, ByteView body) {
 
 }  // namespace
 
-std::vector<CompoundStream> BuildWordStreams(const WordDocument& document) { return Builder(document).Build(); }
+std::vector<CompoundStream> BuildWordStreams(const WordDocument& document) {
+  return Builder(document).Build();
+}
 
 Bytes BuildWordFile(const WordDocument& document) {
   const std::vector<CompoundStream> streams = BuildWordStreams(document);

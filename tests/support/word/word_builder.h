@@ -28,7 +28,7 @@ struct WordStyle {
 
 struct WordDocument {
   DecoderType version = DecoderType::Word97;
-  std::vector<WordRun> runs;  // 8-bit text is written in code page 1251, a narrow piece in 1252
+  std::vector<WordRun> runs;             // 8-bit text is written in code page 1251, a narrow piece in 1252
   std::map<uint16_t, WordStyle> styles;  // by index; in Word 2, by code
   std::map<uint32_t, Text> bookmarks;    // by position
   // The last characters are the text of a footnote, whose reference stands at a position.

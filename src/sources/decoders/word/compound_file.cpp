@@ -6,7 +6,7 @@ namespace folivo {
 namespace {
 
 constexpr int kHeaderSize = 512;
-constexpr int kMinSectorShift = 7;  // a sector holds at least one directory entry
+constexpr int kMinSectorShift = 9;  // the header must fit into one
 constexpr int kMaxSectorShift = 15;
 constexpr size_t kHeaderFatSectors = 109;
 constexpr size_t kEntrySize = 128;
