@@ -20,7 +20,6 @@ constexpr int kLongItem = 11;
 ChoiceWidget::ChoiceWidget(const Theme& theme, QWidget* parent, ChoiceKind kind)
     : ControlWidget(theme, parent), kind_(kind) {
   setFocusPolicy(Qt::StrongFocus);
-  setMaxVisibleItems(kDropDownRows);
   setItemDelegate(new RowDelegate(theme, *view()));
   view()->setFont(theme.font);
   connect(this, &QComboBox::currentIndexChanged, this, [this] { onChange(); });
@@ -57,10 +56,16 @@ int ChoiceWidget::MinimumWidth() const {
   return std::min(widestItem_, kLongItem * theme.lineHeight) + TextMargins().left() + TextMargins().right();
 }
 
-// The list is as wide as its items, whatever the control's own width.
+// The list is as wide as its items and keeps within the window, unless they are wider than that.
 void ChoiceWidget::showPopup() {
-  view()->setMinimumWidth(widestItem_ + 2 * theme.fieldHeight);
+  const QRect screen(window()->mapToGlobal(QPoint()), window()->size());
+  setMaxVisibleItems(std::clamp(screen.height() / theme.fieldHeight, 1, kDropDownRows));
+  view()->setMinimumWidth(widestItem_ + theme.fieldHeight);
   QComboBox::showPopup();
+
+  QWidget& popup = *view()->window();
+  popup.move(std::max(screen.left(), std::min(popup.x(), screen.right() + 1 - popup.width())),
+             std::max(screen.top(), std::min(popup.y(), screen.bottom() + 1 - popup.height())));
 }
 
 void ChoiceWidget::paintEvent(QPaintEvent* /*event*/) {
