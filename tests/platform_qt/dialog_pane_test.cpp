@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -210,6 +211,24 @@ TEST_F(Pane, AListAsksOnlyForTheRowsInSight) {
   });
   EXPECT_THAT(selected, ElementsAre(5000, 5001, 0, kRows - 1, 2));
   EXPECT_LT(asked.size(), 200U);
+}
+
+TEST_F(Pane, AListScrollsSidewaysToTheEndOfItsWidestRow) {
+  ListControl& list = Begin().MakeList({.scrollsSideways = true});
+  const Text longText(80, u'Ш');
+  list.SetRows(
+      100, [&](int row) { return ListRow{row == 99 ? longText : u"x"}; }, 1);
+  pane->AddRow({list});
+  Run([&](DialogDriver& dialog) {
+    const auto& view = dynamic_cast<QListView&>(list);
+    dialog.Press(Key::Right);
+    EXPECT_EQ(list.Selection(), 1);
+    const QScrollBar& bar = *view.horizontalScrollBar();
+    EXPECT_GT(bar.value(), 0);
+    EXPECT_LT(bar.value(), view.width() / 2);
+    EXPECT_GT(bar.maximum() + view.viewport()->width(),
+              view.fontMetrics().horizontalAdvance(QString::fromStdU16String(longText)));
+  });
 }
 
 TEST_F(Pane, ARowIsActivatedByTwoTapsOrByOne) {

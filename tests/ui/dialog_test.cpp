@@ -1,5 +1,6 @@
 #include "ui/dialog.h"
 
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -115,7 +116,9 @@ TEST_F(DialogFrame, ClosingTheWindowCancelsEveryDialog) {
   const SettingsRecord before = app.Settings();
   EXPECT_FALSE(Run([&](DialogDriver& dialog) {
     ChangeAll(dialog);
-    EXPECT_FALSE(Run([&](DialogDriver&) { app.GetWindow().Close(); }));
+    QTimer::singleShot(0, [&] { app.GetWindow().close(); });
+    EXPECT_FALSE(SampleDialog(app.GetShell()).Run());
+    EXPECT_FALSE(SampleDialog(app.GetShell()).Run()) << "nor does a later one wait";
   }));
   EXPECT_TRUE(app.Settings() == before);
 }

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/dialog/row_delegate.h"

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/dialog/row_delegate.h"
@@ -59,6 +60,7 @@ ListWidget::ListWidget(const Theme& theme, QWidget* parent, const ListOptions& o
   setFocusPolicy(Qt::StrongFocus);
   setVerticalScrollMode(ScrollPerItem);
   setHorizontalScrollBarPolicy(scrollsSideways_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  horizontalScrollBar()->setSingleStep(2 * theme.lineHeight);
   viewport()->setAttribute(Qt::WA_Hover);
   connect(this, oneTapActivates_ ? &QListView::clicked : &QListView::doubleClicked, this,
           [this] { Activate(); });
@@ -105,7 +107,7 @@ void ListWidget::Activate() {
 void ListWidget::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    Activate();
+    if (!event->isAutoRepeat()) Activate();
   } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
     if (!scrollsSideways_) return Select(key == Qt::Key_Left ? 0 : model_->count - 1);
     QAbstractScrollArea::keyPressEvent(event);

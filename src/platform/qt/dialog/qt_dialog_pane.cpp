@@ -157,7 +157,7 @@ bool QtDialogPane::HandleKey(const QKeyEvent& event, CellWidget* focused) {
       if (fresh) Back(focused);
       return true;
     case Key::Enter:
-      if (taken && !press.control) return !fresh && !focused->HasTextToDelete();
+      if (taken && !press.control) return false;
       if (fresh) Press(SoftKey::Left);
       return true;
     case Key::Tab:
