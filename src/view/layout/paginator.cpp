@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "document/book.h"
 #include "view/layout/column_filler.h"
 #include "view/layout/layout_characters.h"
 
@@ -60,13 +59,10 @@ LaidOutPage Paginator::SetLines(Position start) {
 }
 
 LaidOutPage Paginator::LayoutPage(Position start, PagingDirection direction) {
-  Book& book = document_.book;
-  const Tick began = book.clock.Now();
   LaidOutPage page = SetLines(std::clamp(start, 0, document_.length));
   if (direction == PagingDirection::Forward && !page.lines.empty() && HasTextAfter(page))
     page.start = page.lines.front().start;
   for (const Mark& mark : document_.marks.Marks()) MarkCells(page, mark);
-  book.layoutMillis = book.clock.Now() - began;
   return page;
 }
 
