@@ -12,7 +12,8 @@ Frame FrameOf(std::string_view picture, PixelFormat format) {
   const int width = static_cast<int>(picture.find('/'));
   Frame frame({width, static_cast<int>(picture.size()) / (width + 1)}, format);
   for (int i = 0; i < std::ssize(picture); ++i) {
-    Canvas(frame).Fill(Rect::At({i % (width + 1), i / (width + 1)}, {1, 1}), picture[i] == '#' ? kBlack : kWhite);
+    Canvas(frame).Fill(Rect::At({i % (width + 1), i / (width + 1)}, {1, 1}),
+                       picture[i] == '#' ? kBlack : kWhite);
   }
   return frame;
 }
@@ -36,7 +37,8 @@ Image RowImage(std::initializer_list<uint32_t> pixels) {
 
 class EveryFormat : public ::testing::TestWithParam<PixelFormat> {};
 INSTANTIATE_TEST_SUITE_P(Canvas, EveryFormat,
-                         ::testing::Values(PixelFormat::Grey8, PixelFormat::Rgb555, PixelFormat::Rgb565, PixelFormat::Rgb888));
+                         ::testing::Values(PixelFormat::Grey8, PixelFormat::Rgb555, PixelFormat::Rgb565,
+                                           PixelFormat::Rgb888));
 
 TEST_P(EveryFormat, DrawingStaysInsideTheFrameAndTheClip) {
   Frame frame = FrameOf("...../...../...../", GetParam());
@@ -78,7 +80,8 @@ TEST(Canvas, PixelsHaveRedInTheirHighestChannel) {
 }
 
 TEST(Canvas, ImagesAreAveragedInterpolatedAndBlended) {
-  const uint32_t black = Image::Pixel(kBlack), white = Image::Pixel(kWhite), clearRed = Image::Pixel(255, 0, 0, 0);
+  const uint32_t black = Image::Pixel(kBlack), white = Image::Pixel(kWhite),
+                 clearRed = Image::Pixel(255, 0, 0, 0);
   Frame frame({4, 1}, PixelFormat::Rgb888);
   Canvas canvas(frame);
 
@@ -86,7 +89,8 @@ TEST(Canvas, ImagesAreAveragedInterpolatedAndBlended) {
   EXPECT_EQ(frame.ColourAt({0, 0}), Grey(64));
 
   canvas.DrawImage(frame.Bounds(), RowImage({white, black, white, black}), {1, 0, 3, 1});
-  for (const auto& [x, level] : {std::pair{0, 0}, {1, 64}, {2, 191}, {3, 255}}) EXPECT_EQ(frame.ColourAt({x, 0}), Grey(level));
+  for (const auto& [x, level] : {std::pair{0, 0}, {1, 64}, {2, 191}, {3, 255}})
+    EXPECT_EQ(frame.ColourAt({x, 0}), Grey(level));
 
   canvas.DrawImage({3, 0, 4, 1}, RowImage({black, clearRed}));
   EXPECT_EQ(frame.ColourAt({3, 0}), Grey(126));

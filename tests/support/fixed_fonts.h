@@ -10,15 +10,20 @@ class FixedFont final : public Font {
  public:
   explicit FixedFont(FontDescription wanted)
       : description(std::move(wanted)),
-        metrics_{.height = description.size,
-                 .descent = description.size / 5,
-                 .averageWidth = description.averageWidth > 0 ? description.averageWidth : description.size / 2} {}
+        metrics_{
+            .height = description.size,
+            .descent = description.size / 5,
+            .averageWidth = description.averageWidth > 0 ? description.averageWidth : description.size / 2} {}
 
   [[nodiscard]] const FontMetrics& Metrics() const override { return metrics_; }
-  [[nodiscard]] int Width(TextView text) const override { return static_cast<int>(text.size()) * metrics_.averageWidth; }
+  [[nodiscard]] int Width(TextView text) const override {
+    return static_cast<int>(text.size()) * metrics_.averageWidth;
+  }
   void Draw(Canvas& canvas, Point topLeft, TextView text, Colour colour) const override {
     for (const char16_t c : text) {
-      if (c != u' ') canvas.Fill(Rect::At(topLeft, {metrics_.averageWidth - 1, metrics_.height - metrics_.descent}), colour);
+      if (c != u' ')
+        canvas.Fill(Rect::At(topLeft, {metrics_.averageWidth - 1, metrics_.height - metrics_.descent}),
+                    colour);
       topLeft.x += metrics_.averageWidth;
     }
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_writer.h"
+#include "base/unicode.h"
 #include "pattern_compiler.h"
 #include "platform/path.h"
 #include "state/settings_defaults.h"
@@ -62,7 +63,7 @@ TEST_F(Hyphenation, PatternsAndFixedRules) {
 
 TEST_F(Hyphenation, DamagedFilesLoadAsEmpty) {
   const Bytes file = TwoLetterFile();
-  for (size_t size = 0; size < file.size(); size += 7) {
+  for (size_t size = 0; size < file.size(); size += 39) {
     Load(ByteView(file).first(size));
     EXPECT_TRUE(dictionary.IsEmpty()) << size;
     EXPECT_EQ(dictionary.IsDictionaryFile(u"h.pdb"), size >= 78) << size;

@@ -12,7 +12,9 @@ class FontCacheTest : public ::testing::Test {
  protected:
   FontCacheTest() { settings.CopyFrom(DefaultSettings({u"Main", 20})); }
 
-  static const FontDescription& Described(const Font& font) { return dynamic_cast<const FixedFont&>(font).description; }
+  static const FontDescription& Described(const Font& font) {
+    return dynamic_cast<const FixedFont&>(font).description;
+  }
   std::shared_ptr<const Font> FontOf(StyleWord style) {
     cache.Configure(settings);
     return cache.SelectStyleFont(style).font;
@@ -44,8 +46,10 @@ TEST_F(FontCacheTest, EmphasisInvertsWhatTheModeMakesOfTheMainFont) {
   const struct {
     EmphasisMode mode;
     bool italic, bold;
-  } cases[] = {{EmphasisMode::AsText, true, false}, {EmphasisMode::Inverted, false, true},
-               {EmphasisMode::Never, false, false}, {EmphasisMode::Always, true, true}};
+  } cases[] = {{EmphasisMode::AsText, true, false},
+               {EmphasisMode::Inverted, false, true},
+               {EmphasisMode::Never, false, false},
+               {EmphasisMode::Always, true, true}};
   for (const auto& c : cases) {
     for (const bool inverted : {false, true}) {
       StyleWord style = With(With(StyleWord{}, StyleWord::italicMode, c.mode), StyleWord::boldMode, c.mode);

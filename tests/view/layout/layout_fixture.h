@@ -11,7 +11,7 @@ namespace folivo {
 
 using Lines = std::vector<std::string>;
 
-// Spaces and added hyphens as they are shown, a picture as "@", no markers.
+// Spaces and added hyphens as they are shown, a picture as "@"; no markers, no blank lines at the end.
 [[nodiscard]] Lines TextOf(const LaidOutPage& page);
 
 // An FB2 book whose sections start new pages, set in characters of 10 by 20 pixels with no indent,
@@ -20,6 +20,9 @@ using Lines = std::vector<std::string>;
 class LayoutFixture {
  public:
   explicit LayoutFixture(const std::string& section, int characters = 10, int lines = 4);
+
+  // Again, after a change of the book's text styles.
+  void Open();
 
   [[nodiscard]] Paginator Pages();
   [[nodiscard]] LaidOutPage Page(Position start = 0) { return Pages().LayoutPage(start); }

@@ -47,9 +47,10 @@ TEST(PageLayout, JustifiesAllButLinksAndLastLines) {
 
 TEST(PageLayout, AlignsLines) {
   LayoutFixture f("<p>abcd</p>");
-  for (const auto& [alignment, left] : {std::pair{Alignment::Left, 1}, {Alignment::Centred, 31}, {Alignment::Right, 61}}) {
+  for (const auto& [alignment, left] :
+       {std::pair{Alignment::Left, 1}, {Alignment::Centred, 31}, {Alignment::Right, 61}}) {
     f.book.settings.baseStyle.Set(TextStyleWord::alignment, alignment);
-    ASSERT_TRUE(f.book.Open(u"a.fb2"));
+    f.Open();
     EXPECT_EQ(f.Page().lines[0].leftIndent, left);
   }
 }
@@ -68,11 +69,11 @@ TEST(PageLayout, TwoColumnsStandSideBySideAndPageBackTogether) {
 }
 
 TEST(PageLayout, VerticalAlignmentSharesTheRestUpToHalfALine) {
-  LayoutFixture f(Paragraphs("abcde"));
+  LayoutFixture f(Paragraphs("ab") + "<p>c" + kPicture + "</p>");
   f.settings.display.displayFlags.Set(DisplayFlags::verticalAlignment, true);
-  f.settings.textArea.height = 92;
+  f.settings.textArea.height = 52;
   EXPECT_EQ(f.Page().lines[1].top, 26);
-  f.settings.textArea.height = 500;
+  f.settings.textArea.height = 73;
   EXPECT_EQ(f.Page().lines[1].top, 30);
 }
 
@@ -127,20 +128,33 @@ TEST(Paging, EmptyBookIsABlankPage) {
   EXPECT_EQ(f.Pages().PreviousPage(page), 0);
 }
 
-// All that makes paging hard, in a fixed random order.
-std::string AwkwardBook() {
+// All that makes paging hard, in a fixed random order. The long paragraph is more than the backward
+// search goes through.
+std::string AwkwardBook(bool withLongParagraph) {
   std::mt19937 random(7);
   const auto words = [&](int count) {
-    const std::string kinds[] = {"a", "baka", "makabakamaba", "well-known", "—", "<strong>kaba ma</strong>,", "x😀😀😀y",
-                                 "<a l:href='#n'>to ba</a>", "x<sup>2</sup>", "ba\u00A0ka"};
+    const std::string kinds[] = {"a",
+                                 "baka",
+                                 "makabakamaba",
+                                 "well-known",
+                                 "—",
+                                 "<strong>kaba ma</strong>,",
+                                 "x😀😀😀y",
+                                 "<a l:href='#n'>to ba</a>",
+                                 "x<sup>2</sup>",
+                                 "ba\u00A0ka"};
     std::string text;
     while (count-- > 0) text += kinds[random() % std::size(kinds)] + " ";
     return text;
   };
-  std::string text = "<p>" + words(3200) + "</p>";  // too long to be searched to its start
+  std::string text = "<p>" + words(withLongParagraph ? 3200 : 1) + "</p>";
   for (int i = 0; i < 120; ++i) {
-    const std::string rare[] = {kNewPage, kPicture, "<empty-line/><empty-line/>", "<title><p>" + words(3) + "</p></title>",
-                                "<p>" + std::string(150, 'x') + kPicture + "y</p>", "<cite><p>" + words(9) + "</p></cite>"};
+    const std::string rare[] = {kNewPage,
+                                kPicture,
+                                "<empty-line/><empty-line/>",
+                                "<title><p>" + words(3) + "</p></title>",
+                                "<p>" + std::string(150, 'x') + kPicture + "y</p>",
+                                "<cite><p>" + words(9) + "</p></cite>"};
     text += random() % 2 ? rare[random() % std::size(rare)] : "<p>" + words(1 + random() % 40) + "</p>";
   }
   return text + "<p>z</p>";
@@ -186,7 +200,7 @@ class WholeBook : public ::testing::TestWithParam<Shape> {
     return before;
   }
 
-  LayoutFixture f{AwkwardBook()};
+  LayoutFixture f{AwkwardBook(GetParam().textArea.width > 200)};
   std::vector<Position> visible;
 };
 
@@ -205,9 +219,7 @@ TEST_P(WholeBook, PagingForwardShowsEveryCharacterOnce) {
 }
 
 TEST_P(WholeBook, PagingBackSkipsNothing) {
-  // On the smallest pages the long paragraph at the start would take too long.
-  const Position stop = GetParam().textArea.width < 200 ? 20000 : 0;
-  for (LaidOutPage page = f.Page(visible.back()); page.start > stop;) {
+  for (LaidOutPage page = f.Page(visible.back()); page.start > 0;) {
     const LaidOutPage before = PageBack(page);
     ASSERT_LT(before.start, page.start);
     page = before;
