@@ -49,6 +49,8 @@ class Font {
 
   [[nodiscard]] virtual const FontMetrics& Metrics() const = 0;
   [[nodiscard]] virtual int Width(TextView text) const = 0;
+  // At most how far the last letter leans out beyond that width.
+  [[nodiscard]] virtual int Overhang(TextView /*text*/) const { return Metrics().height; }
   // Takes exactly the room that Width gives.
   virtual void Draw(Canvas& canvas, Point topLeft, TextView text, Colour colour) const = 0;
 };

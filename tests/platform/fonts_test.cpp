@@ -70,6 +70,13 @@ TEST_F(HostFontsTest, EveryStyleShows) {
   EXPECT_NEAR(drawn([](auto& d) { d.size = 200, d.sizeIsHeight = true; }).Height(), 200, 1);
 }
 
+TEST_F(HostFontsTest, OverhangCoversTheInkOfTheLastLetter) {
+  serif.italic = true;
+  const auto font = fonts->Create(serif);
+  EXPECT_GT(font->Overhang(u"of"), font->Overhang(u"fo"));
+  EXPECT_EQ(Ink(Drawn(*font, u"of"), kLeft + font->Width(u"of") + font->Overhang(u"of") + 1), 0);
+}
+
 TEST_F(HostFontsTest, OtherFacesSupplyMissingCharacters) {
   const auto font = fonts->Create(serif);
   const Frame missing = Drawn(*font, u"\U000EFFF0");

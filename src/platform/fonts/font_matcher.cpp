@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "base/unicode.h"
@@ -48,6 +49,8 @@ bool HasOutlines(const FcPattern* font) {
   return outline;
 }
 
+bool IsSlanted(const FcPattern* font) { return IntegerOf(font, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN; }
+
 bool HasCharacter(const FcPattern* font, char32_t character) {
   FcCharSet* characters = nullptr;
   FcPatternGetCharSet(font, FC_CHARSET, 0, &characters);
@@ -75,6 +78,19 @@ struct FontMatcher::Query {
   Pattern pattern{FcPatternCreate()};
   FontSet ranking;  // of all the host's fonts, the best first
 
+  Query(const FontDescription& description, std::span<const char* const> faces) {
+    for (const char* face : faces) AddString(pattern, FC_FAMILY, face);
+    AddString(pattern, FC_LANG, "ru");  // decides among substitutes only
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(description.weight));
+    FcPatternAddInteger(pattern.get(), FC_SLANT, description.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddDouble(pattern.get(), FC_PIXEL_SIZE, description.size);
+    FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result{};
+    ranking.reset(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+  }
+
   std::optional<FaceFile> Find(auto test) const {
     for (FcPattern* font : FontsOf(ranking)) {
       if (HasOutlines(font) && test(font)) return FileOf(font);
@@ -89,27 +105,26 @@ struct FontMatcher::Query {
             .index = IntegerOf(font, FC_INDEX, 0),
             .family = FromUtf8(StringOf(font, FC_FAMILY)),
             .weight = FcWeightToOpenType(IntegerOf(font, FC_WEIGHT, FC_WEIGHT_REGULAR)),
-            .slanted = IntegerOf(font, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN,
+            .slanted = IsSlanted(font),
             .subpixels = withRules ? SubpixelsOf(withRules.get()) : Subpixels::None};
   }
 };
 
-FontMatcher::FontMatcher(const FontDescription& description) : query_(std::make_unique<Query>()) {
-  const Pattern& pattern = query_->pattern;
-  if (description.face.empty()) {
-    for (const char* face : kSystemFaces) AddString(pattern, FC_FAMILY, face);
-  } else {
-    AddString(pattern, FC_FAMILY, ToUtf8(description.face).c_str());
-  }
-  AddString(pattern, FC_LANG, "ru");  // decides among substitutes only
-  FcPatternAddInteger(pattern.get(), FC_WEIGHT, FcWeightFromOpenType(description.weight));
-  FcPatternAddInteger(pattern.get(), FC_SLANT, description.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddDouble(pattern.get(), FC_PIXEL_SIZE, description.size);
-  FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-  FcDefaultSubstitute(pattern.get());
-  FcResult result{};
-  query_->ranking.reset(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+FontMatcher::FontMatcher(const FontDescription& description) {
+  const std::string face = ToUtf8(description.face);
+  if (!face.empty()) query_ = std::make_unique<Query>(description, std::array{face.c_str()});
+  if (!query_ || IsScriptSubstitute(description.face))
+    query_ = std::make_unique<Query>(description, kSystemFaces);
+}
+
+// For an informal face that it lacks, a host tends to offer calligraphy, in which Cyrillic is hard to
+// read. Such a family is known by having no upright face.
+bool FontMatcher::IsScriptSubstitute(TextView wanted) const {
+  const auto best = Best();
+  if (!best || !best->slanted || EqualNoCase(best->family, wanted)) return false;
+  const std::string family = ToUtf8(best->family);
+  return !query_->Find(
+      [&](const FcPattern* font) { return !IsSlanted(font) && StringOf(font, FC_FAMILY) == family; });
 }
 
 FontMatcher::~FontMatcher() = default;

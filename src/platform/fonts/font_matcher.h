@@ -39,6 +39,9 @@ class FontMatcher {
 
  private:
   struct Query;
+
+  [[nodiscard]] bool IsScriptSubstitute(TextView wanted) const;
+
   std::unique_ptr<Query> query_;
 };
 

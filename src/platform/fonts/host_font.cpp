@@ -45,6 +45,16 @@ int HostFont::Width(TextView text) const {
   return Walk(text, [](const Glyph&, int64_t) {});
 }
 
+int HostFont::Overhang(TextView text) const {
+  const std::lock_guard lock(mutex_);
+  int inkEnd = 0;
+  const int width = Walk(text, [&](const Glyph& glyph, int64_t pen) {
+    if (glyph.images.empty()) return;
+    inkEnd = RoundToPixels(pen) + glyph.images[0].offset.x + glyph.images[0].mask.size.width;
+  });
+  return std::max(inkEnd - width, 0);
+}
+
 void HostFont::Draw(Canvas& canvas, Point topLeft, TextView text, Colour colour) const {
   if (!face_) return;
   const std::lock_guard lock(mutex_);

@@ -15,6 +15,7 @@ class HostFont : public Font {
 
   [[nodiscard]] const FontMetrics& Metrics() const override { return metrics_; }
   [[nodiscard]] int Width(TextView text) const override;
+  [[nodiscard]] int Overhang(TextView text) const override;
   void Draw(Canvas& canvas, Point topLeft, TextView text, Colour colour) const override;
 
  private:

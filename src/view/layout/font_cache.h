@@ -17,7 +17,7 @@ struct StyleFont {
   int height = 0;
   int descent = 0;
   int spaceWidth = 0;
-  int italicOverhang = 0;  // room to leave after a run; 0 for an upright font
+  int italicOverhang = 0;  // the most room to leave after a run; 0 for an upright font
 };
 
 // The fonts of the current profile, each made when it is first needed. For one thread at a time,

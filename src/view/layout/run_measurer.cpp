@@ -23,10 +23,14 @@ size_t RunLength(std::span<const CharCell> cells) {
 
 }  // namespace
 
-int RunMeasurer::TextWidth(std::span<const CharCell> run, const Font& font) {
+int RunMeasurer::TextWidth(std::span<const CharCell> run, const StyleFont& font, const CharCell* next) {
   runText_.resize(run.size());
   std::ranges::transform(run, runText_.begin(), &CharCell::character);
-  return font.Width(runText_);
+  const int width = font.font->Width(runText_);
+  if (font.italicOverhang == 0) return width;
+  // More room than the last letter needs would part a highlighted first letter from its word.
+  const int overhang = std::min(font.italicOverhang, font.font->Overhang(runText_));
+  return next && LeansTheSameWay(*next, run[0].style) ? width : width + overhang;
 }
 
 // Italics of one face nest into each other and need no room between them.
@@ -50,12 +54,9 @@ WordExtent RunMeasurer::MeasureRun(std::span<CharCell> cells, int maxPictureWidt
       extent.height = std::max(extent.height, descent + size.height);
     } else if (IsText(first.character)) {
       const StyleFont& font = fonts_.SelectStyleFont(first.style);
-      first.advance = TextWidth(run, *font.font);
       extent.height = std::max(extent.height, font.height + settings_.LineSpacing());
       if (extent.spaceWidth == 0) extent.spaceWidth = font.spaceWidth;
-      const int overhang = font.italicOverhang;
-      if (overhang != 0 && (cells.empty() || !LeansTheSameWay(cells[0], first.style)))
-        first.advance += overhang;
+      first.advance = TextWidth(run, font, cells.empty() ? nullptr : cells.data());
     }
     extent.width += first.advance;
   }

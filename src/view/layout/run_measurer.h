@@ -23,7 +23,7 @@ class RunMeasurer {
   WordExtent MeasureRun(std::span<CharCell> cells, int maxPictureWidth);
 
  private:
-  [[nodiscard]] int TextWidth(std::span<const CharCell> run, const Font& font);
+  [[nodiscard]] int TextWidth(std::span<const CharCell> run, const StyleFont& font, const CharCell* next);
   [[nodiscard]] bool LeansTheSameWay(const CharCell& cell, StyleWord before);
 
   BookParser& document_;
