@@ -93,7 +93,7 @@ std::optional<Position> FindText(BookParser& parser, Position from) {
   const auto match = search.ScanForPattern(from);
   if (!match) return std::nullopt;
   const Position markStart = WordStart(parser, match->start);
-  parser.marks.AddMark(markStart, match->last, MarkKind::SearchHit);
+  parser.marks.AddMark(markStart, match->last + 1, MarkKind::SearchHit);
   book.lastMatchStart = std::max(match->start, markStart);
   return match->start;
 }

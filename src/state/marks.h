@@ -12,8 +12,7 @@ namespace folivo {
 
 enum class MarkKind { Free, Marker, SearchHit };  // a removed marker stays in the list as Free
 
-// A stretch of the document. Selections and search hits end at their last character, so the end is
-// painted too.
+// The document positions from start up to, but without, end.
 struct Mark {
   MarkKind kind = MarkKind::Free;
   int start = -1;

@@ -81,6 +81,8 @@ class ReaderView : public ViewHost {
   // The selection. Without one, the whole page stands in for it.
   [[nodiscard]] ViewMode Mode() const;
   [[nodiscard]] PositionRange GetSelectionRange(bool inAnyMode = false) const;
+  // The same as a mark holds it: its end is always the position after the last one.
+  [[nodiscard]] PositionRange GetMarkerRange() const;
   // Fills Book::selectedText and leaves the selection mode. With `blankDelimited`, punctuation stays
   // with the words at both ends.
   void CopySelectedText(bool toClipboard, bool blankDelimited);

@@ -184,6 +184,11 @@ PositionRange ReaderView::GetSelectionRange(bool inAnyMode) const {
   return {PageStart(), PageEnd()};
 }
 
+PositionRange ReaderView::GetMarkerRange() const {
+  const PositionRange range = GetSelectionRange(true);
+  return {range.start, range.end + (display_->selection.HasWords() ? 1 : 0)};
+}
+
 void ReaderView::CopySelectedText(bool toClipboard, bool blankDelimited) {
   if (autoscroll_ || !book_.isOpen) return;
   const PositionRange range = GetSelectionRange(true);
@@ -211,9 +216,8 @@ void ReaderView::CmdTranslate() {
 
 void ReaderView::CmdSetMarker() {
   if (!BeginBookCommand()) return;
-  const PositionRange range = GetSelectionRange(true);
-  book_.parser->marks.AddMark(range.start, range.end + (display_->selection.HasWords() ? 1 : 0),
-                              MarkKind::Marker);
+  const PositionRange range = GetMarkerRange();
+  book_.parser->marks.AddMark(range.start, range.end, MarkKind::Marker);
   RequestRelayout();
   Refresh();
 }

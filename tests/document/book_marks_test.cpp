@@ -28,7 +28,7 @@ TEST(BookMarks, ASearchHitIsMarkedFromTheStartOfItsWord) {
   test.settings.findText.Assign(u"ree");
   ASSERT_TRUE(FindText(test.Parser(), 0));
   const Position word = test.Find(u"three");
-  EXPECT_THAT(test.Parser().marks.Marks(), ElementsAre(Mark{MarkKind::SearchHit, word, word + 4}));
+  EXPECT_THAT(test.Parser().marks.Marks(), ElementsAre(Mark{MarkKind::SearchHit, word, word + 5}));
 }
 
 TEST(GlobalBookmarks, RememberTheOpenBookAndARemovalIsWrittenAtTheEnd) {

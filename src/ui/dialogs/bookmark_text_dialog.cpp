@@ -62,7 +62,7 @@ void AddBookmark(Shell& shell, Scope scope) {
   view.StopAutoscroll();
   if (!book.isOpen) return;
 
-  const PositionRange range = view.GetSelectionRange();
+  const PositionRange range = view.GetMarkerRange();
   view.CopySelectedText(false, scope == Scope::Global);
   if (BookmarkTextDialog(shell, kBookmark).Run()) {
     if (scope == Scope::Global) {
