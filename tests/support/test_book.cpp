@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/paragraph_walk.h"
+#include "document/picture_actions.h"
 #include "state/settings_defaults.h"
 
 namespace folivo {
@@ -48,6 +49,20 @@ std::vector<Text> TestBook::ContentsTitles() const {
   std::vector<Text> titles;
   for (const ContentsEntry& entry : Parser().contents) titles.push_back(entry.title);
   return titles;
+}
+
+std::vector<Size> TestBook::PictureSizes() const {
+  std::vector<Size> sizes;
+  for (const Position position : Parser().PicturePositions()) {
+    sizes.push_back(FindPictureAt(Parser(), position).bitmap.GetSize());
+  }
+  return sizes;
+}
+
+std::string AcrossBlocks(std::string_view piece) {
+  std::string source;
+  for (int i = 0; i < kBlockPositions; ++i) source.append(piece).append(i % 7, 'x');
+  return source;
 }
 
 }  // namespace folivo

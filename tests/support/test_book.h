@@ -35,6 +35,8 @@ class TestBook {
     return Parser().ParagraphStart(Find(text)).paragraphStyle;
   }
   [[nodiscard]] std::vector<Text> ContentsTitles() const;
+  // Of the pictures in the text, as they decode.
+  [[nodiscard]] std::vector<Size> PictureSizes() const;
 
   TempFolder folder;
   SettingsRecord settings;
@@ -44,5 +46,9 @@ class TestBook {
   bool answer = true;           // what it answers
   Book book{settings, clock, desktop};
 };
+
+// The piece of source over and over, with a few letters between, so that blocks begin at many of its
+// positions and the rebuild check has work to do.
+[[nodiscard]] std::string AcrossBlocks(std::string_view piece);
 
 }  // namespace folivo
