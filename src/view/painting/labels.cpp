@@ -9,8 +9,10 @@ void DrawLabel(Canvas& canvas, const Font& font, const Rect& room, LabelPlace pl
 }
 
 void DrawCentred(Canvas& canvas, const Font& font, const Rect& room, TextView text, Colour colour) {
+  const FontMetrics& metrics = font.Metrics();
+  const int capitalHeight = (metrics.height - metrics.internalLeading) * 2 / 3;
   Rect row = room;
-  row.top += (room.Height() - font.Metrics().height) / 2;
+  row.top += (room.Height() + capitalHeight) / 2 - (metrics.height - metrics.descent);
   DrawLabel(canvas, font, row, LabelPlace::Centre, text, colour);
 }
 

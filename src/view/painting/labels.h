@@ -11,7 +11,7 @@ enum class LabelPlace { Left, Centre, Right };
 void DrawLabel(Canvas& canvas, const Font& font, const Rect& room, LabelPlace place, TextView text,
                Colour colour);
 
-// In the middle of the room both ways.
+// With its digits and capitals in the middle of the room, however much the face leaves free below them.
 void DrawCentred(Canvas& canvas, const Font& font, const Rect& room, TextView text, Colour colour);
 
 // The text, or as much of it as fits with an ellipsis after it; empty when not even that fits.
