@@ -1,5 +1,6 @@
 // How layout reads the document: by words and by paragraphs.
 
+#include "base/unicode.h"
 #include "document/book_parser.h"
 
 namespace folivo {
@@ -103,6 +104,8 @@ Position BookParser::PrevParagraphBoundary(Position end) {
   for (Position i = end - 1; i > 0; --i) {
     const char16_t c = CharAt(i);
     if (c == kParagraphMark ? passedText : c == u' ' && end - i > kLongestParagraphSearched) return i;
+    // Some scripts, and some files, have no spaces at all.
+    if (end - i > 2 * kLongestParagraphSearched && IsVisible(c) && !IsLowSurrogate(c)) return i;
     passedText |= IsVisible(c);
   }
   return 0;

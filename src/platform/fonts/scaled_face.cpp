@@ -12,6 +12,7 @@ namespace folivo {
 namespace {
 
 constexpr int kMaxSize = 4096;
+constexpr int kPointsPerInch = 72;  // at which resolution a point is a pixel
 constexpr int kPenSteps = 4;
 // Above this height a fraction of a pixel no longer shows.
 constexpr int kMaxHeightForPenSteps = 96;
@@ -87,17 +88,17 @@ ScaledFace::~ScaledFace() { FT_Done_FreeType(library_); }
 
 bool ScaledFace::SetSize(const FontDescription& description) {
   if (!FT_IS_SCALABLE(face_)) return false;
-  FT_Size_RequestRec request{
-      .type = description.sizeIsHeight ? FT_SIZE_REQUEST_TYPE_REAL_DIM : FT_SIZE_REQUEST_TYPE_NOMINAL,
-      .height = std::clamp<FT_Long>(description.size, 1, kMaxSize) * kUnitsPerPixel};
-  if (FT_Request_Size(face_, &request) != 0) return false;
-
-  metrics_.descent = ToPixels(std::abs(face_->descender));
+  const int descent = std::abs(face_->descender);
   // A face whose ascent and descent make just an em keeps the room for its accents in the line gap.
-  const bool needsGap = face_->ascender + std::abs(face_->descender) <= face_->units_per_EM;
-  const int natural = ToPixels(face_->ascender) + metrics_.descent;
-  metrics_.height =
-      std::max({natural, needsGap && !description.sizeIsHeight ? ToPixels(face_->height) : 0, 1});
+  const bool needsGap = face_->ascender + descent <= face_->units_per_EM;
+  const int ascent = std::max<int>({face_->ascender, needsGap ? face_->height - descent : 0, 1});
+
+  FT_Long em = std::clamp<FT_Long>(description.size, 1, kMaxSize) * kUnitsPerPixel;
+  if (description.sizeIsHeight) em = em * face_->units_per_EM / (ascent + descent);
+  if (FT_Set_Char_Size(face_, 0, em, kPointsPerInch, kPointsPerInch) != 0) return false;
+
+  metrics_.descent = ToPixels(descent);
+  metrics_.height = std::max(ToPixels(ascent) + metrics_.descent, 1);
   metrics_.internalLeading = std::max(metrics_.height - ToPixels(face_->units_per_EM), 0);
   metrics_.externalLeading = std::max(ToPixels(face_->height) - metrics_.height, 0);
   metrics_.averageWidth = AverageWidth();
