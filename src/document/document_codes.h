@@ -40,6 +40,18 @@ struct StyleWord : BitWord {
   static constexpr BitField italicInverted{16}, boldInverted{17}, superscript{18}, subscript{19};
   static constexpr BitField strike{20}, underline{21}, link{24}, baseText{29};
   static constexpr BitField picture{25};  // only in the cell of a picture object
+
+  // The fields that the two words have in common.
+  [[nodiscard]] static constexpr StyleWord LookOf(TextStyleWord style) {
+    StyleWord word;
+    word.Set(font, style.Get(TextStyleWord::font));
+    word.Set(italicMode, style.Get(TextStyleWord::italicMode));
+    word.Set(boldMode, style.Get(TextStyleWord::boldMode));
+    word.Set(colour, style.Get(TextStyleWord::colour));
+    word.Set(sizeStep, style.Get(TextStyleWord::sizeStep));
+    word.Set(shadow, style.Get(TextStyleWord::shadow));
+    return word;
+  }
 };
 
 inline constexpr StyleWord kBodyTextStyle{{StyleWord::baseText.Mask()}};

@@ -26,19 +26,13 @@ void AddEmphasis(StyleWord& word, TextStyleWord emphasis) {
 
 StyleWord ScanState::PackStyleWord(const DocumentStyles& documentStyles) const {
   const ParagraphStyleWord paragraph = ParagraphStyle(documentStyles);
-  StyleWord word;
+  StyleWord word = StyleWord::LookOf(paragraph);
   if (IsOn(AttributeBit::Monospace)) {
     word.Set(StyleWord::font, FontRole::Monospace);
   } else if (paragraph.Get(TextStyleWord::baseText)) {
-    word = kBodyTextStyle;
-  } else {
-    word.Set(StyleWord::font, paragraph.Get(TextStyleWord::font));
+    word.Set(StyleWord::font, FontRole::Main);
+    word.Set(StyleWord::baseText, true);
   }
-  word.Set(StyleWord::italicMode, paragraph.Get(TextStyleWord::italicMode));
-  word.Set(StyleWord::boldMode, paragraph.Get(TextStyleWord::boldMode));
-  word.Set(StyleWord::colour, paragraph.Get(TextStyleWord::colour));
-  word.Set(StyleWord::sizeStep, paragraph.Get(TextStyleWord::sizeStep));
-  word.Set(StyleWord::shadow, paragraph.Get(TextStyleWord::shadow));
 
   const bool bold = IsOn(AttributeBit::Bold);
   const bool italic = IsOn(AttributeBit::Italic);

@@ -3,26 +3,12 @@
 #include <utility>
 
 namespace folivo {
-namespace {
-
-StyleWord BodyTextIn(TextStyleWord look) {
-  StyleWord style = kBodyTextStyle;
-  style.Set(StyleWord::font, look.Get(TextStyleWord::font));
-  style.Set(StyleWord::italicMode, look.Get(TextStyleWord::italicMode));
-  style.Set(StyleWord::boldMode, look.Get(TextStyleWord::boldMode));
-  style.Set(StyleWord::sizeStep, look.Get(TextStyleWord::sizeStep));
-  style.Set(StyleWord::colour, look.Get(TextStyleWord::colour));
-  style.Set(StyleWord::shadow, look.Get(TextStyleWord::shadow));
-  return style;
-}
-
-}  // namespace
 
 FirstLetterHighlight::FirstLetterHighlight(const LayoutSettings& settings, const LaidOutLine& line)
     : active_(settings.profile.flags.Get(ProfileFlags::highlightFirstLetter) && line.beginsParagraph &&
               line.paragraphStyle.Get<Alignment>(TextStyleWord::alignment) != Alignment::Centred),
       mode_(settings.profile.flags.Get<Mode>(ProfileFlags::firstLetterMode)),
-      style_(settings.firstLetterStyle) {}
+      style_(With(StyleWord::LookOf(settings.firstLetterStyle), StyleWord::baseText, true)) {}
 
 bool FirstLetterHighlight::Takes(LayoutClass character) {
   const bool letter = character == LayoutClass::Letter;
@@ -49,7 +35,7 @@ void FirstLetterHighlight::Apply(std::span<CharCell> word) {
   for (size_t i = 0; active_ && i < word.size(); ++i) {
     active_ = word[i].style == kBodyTextStyle;
     if (!active_ || !Takes(CharLayoutClass(word[i].character))) continue;
-    word[i].style = BodyTextIn(style_);
+    word[i].style = style_;
     for (; i + 1 < word.size() && ContinuesCharacter(word[i + 1].character); ++i)
       word[i + 1].style = word[i].style;
   }

@@ -24,7 +24,7 @@ class FirstLetterHighlight {
 
   bool active_;
   Mode mode_;
-  TextStyleWord style_;
+  StyleWord style_;
   bool afterNumber_ = false;
 };
 
