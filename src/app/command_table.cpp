@@ -14,7 +14,9 @@
 #include "ui/dialogs/file_properties_dialog.h"
 #include "ui/dialogs/find_dialog.h"
 #include "ui/dialogs/go_to_dialog.h"
+#include "ui/dialogs/open_file_dialog.h"
 #include "ui/dialogs/quote_file_dialog.h"
+#include "ui/dialogs/recent_files_dialog.h"
 #include "ui/dialogs/save_txt_dialog.h"
 #include "ui/dialogs/source_view_dialog.h"
 #include "ui/dialogs/text_edit_dialog.h"
@@ -46,6 +48,9 @@ void OnDocument(Shell& shell) {
 
 constexpr Operation kOperations[] = {
     // Books and files.
+    {Command::Open, Action::OpenFile, CmdOpenFile},
+    {Command::RecentFiles, Action::RecentFiles, CmdRecentFiles},
+    {Command::DeleteBook, Action::DeleteFile, CmdDeleteBook},
     {Command::FileFormat, {}, CmdFileFormat},
     {Command::FileProperties, Action::FileInfo, CmdFileProperties},
     {Command::About, {}, CmdAbout},
