@@ -3,6 +3,7 @@
 #include "document/search.h"
 #include "document/selection_text.h"
 #include "state/settings_defaults.h"
+#include "support/containers/zip_builder.h"
 #include "support/test_book.h"
 
 namespace folivo {
@@ -23,6 +24,13 @@ TEST(Book, AFormatThatCannotBeForcedFallsBackWithTheRememberedOptions) {
   ASSERT_TRUE(test.Open(u"a.txt", {}, 12345, FormatCode::Of(BookFormat::Word, 1)));
   EXPECT_EQ(test.Parser().Describe(),
             u"Текст\r\nДетектирование абзацев: OFF\r\nБез переносов: ON\r\n 6 symbols, cp 1251");
+}
+
+TEST(Book, AnEmptyPackedBookOpensAndDescribesItself) {
+  const TestBook test(u"a.txt.gz", BuildGzip(""));
+  EXPECT_EQ(test.Parser().length, 0);
+  const Text info = test.book.BuildInfoText();
+  EXPECT_NE(info.find(u"\r\n0%/0%/0%\r\n"), Text::npos) << ToUtf8(info);
 }
 
 TEST(ScanState, PacksTheParagraphStyleWithTheEmphasis) {
