@@ -20,7 +20,7 @@ Text Converted(TextView options, char16_t conversion, const FormatArgument& argu
   if (const auto* text = std::get_if<TextView>(&argument.value)) return Text(*text);
   if (const auto* real = std::get_if<double>(&argument.value)) return Printed(options, "f", *real);
   const long long number = std::get<int64_t>(argument.value);
-  if (conversion == u'c') return Text{static_cast<char16_t>(number)};
+  if (conversion == u'c' || conversion == u'C') return Text{static_cast<char16_t>(number)};
   return Printed(options, conversion == u'x' ? "llx" : conversion == u'X' ? "llX" : "lld", number);
 }
 

@@ -21,7 +21,7 @@ struct FormatArgument {
 
 [[nodiscard]] Text FormatList(TextView pattern, std::initializer_list<FormatArgument> arguments);
 
-// Fills a printf pattern: %s, %c, %d, %u, %x, %X and %f with flags, width and precision, and %%.
+// Fills a printf pattern: %s, %c (also as %C), %d, %u, %x, %X and %f with flags, width and precision, and %%.
 // An argument is written by its own type, so a pattern that does not match it does no harm.
 template <typename... Arguments>
 [[nodiscard]] Text Format(TextView pattern, const Arguments&... arguments) {

@@ -71,6 +71,7 @@ TEST(Text, NumbersSaturate) {
 TEST(Format, WritesEachArgumentByItsType) {
   EXPECT_EQ(Format(u"%s: %02d%% %X %.1f%c", u"я", 5, 255, 1.26, u'!'), u"я: 05% FF 1.3!");
   EXPECT_EQ(Format(u"%d %s%s 100%", u"text", 7), u"text 7 100%");
+  EXPECT_EQ(Format(u"%C (0x%02X)", 0x41, 0x41), u"A (0x41)");
 }
 
 }  // namespace
