@@ -14,11 +14,16 @@
 #include "ui/dialogs/file_properties_dialog.h"
 #include "ui/dialogs/find_dialog.h"
 #include "ui/dialogs/go_to_dialog.h"
+#include "ui/dialogs/header_dialog.h"
+#include "ui/dialogs/margins_dialog.h"
 #include "ui/dialogs/open_file_dialog.h"
+#include "ui/dialogs/progress_line_dialog.h"
 #include "ui/dialogs/quote_file_dialog.h"
 #include "ui/dialogs/recent_files_dialog.h"
 #include "ui/dialogs/save_txt_dialog.h"
+#include "ui/dialogs/screen_dialog.h"
 #include "ui/dialogs/source_view_dialog.h"
+#include "ui/dialogs/status_line_dialog.h"
 #include "ui/dialogs/text_edit_dialog.h"
 #include "view/reader_view.h"
 
@@ -128,6 +133,11 @@ constexpr Operation kOperations[] = {
     {{}, Action::PreviousProfile, PreviousProfile},
 
     // Settings.
+    {Command::ScreenSettings, {}, CmdScreen},
+    {Command::StatusLineSettings, {}, CmdStatusLine},
+    {Command::ProgressLineSettings, {}, CmdProgressLine},
+    {Command::HeaderSettings, {}, CmdHeader},
+    {Command::ProfileMargins, {}, CmdMargins},
 };
 
 template <typename Code>

@@ -279,6 +279,7 @@ struct UiText {
   static constexpr TextView Top = u"Сверху";
   static constexpr TextView Bottom = u"Снизу";
   static constexpr TextView BackgroundPicture = u"Фоновый рисунок";
+  static constexpr TextView PercentColumn = u"%";
 
   // Screen.
   static constexpr TextView KeepOneLine = u"Хранить одну строку";
@@ -321,6 +322,18 @@ struct UiText {
   static constexpr TextView UseMenu = u"Использовать меню";
   static constexpr TextView NoReaction = u"Нет реакции";
   static constexpr TextView Dictionary = u"Словарь";
+  static constexpr TextView TapZoneFormat = u"Tap-zone %d";
+  static constexpr TextView TapOnTime = u"Tap on time";
+  static constexpr TextView TapOnBattery = u"Tap on battery";
+  static constexpr TextView TapOnFileName = u"Tap on filename";
+  static constexpr TextView TapOnPage = u"Tap on page";
+  static constexpr TextView TapOnPercent = u"Tap on percent";
+  static constexpr TextView TapOnProfile = u"Tap on profile";
+  static constexpr TextView TapOnCatchword = u"Tap on catchword";
+  static constexpr TextView StrokeUpDown = u"Stroke (up-down)";
+  static constexpr TextView StrokeDownUp = u"Stroke (down-up)";
+  static constexpr TextView StrokeLeftRight = u"Stroke (left-right)";
+  static constexpr TextView StrokeRightLeft = u"Stroke (right-left)";
   static constexpr TextView Button = u"Кнопка";
   static constexpr TextView Scan = u"Сканировать";
   static constexpr TextView Scanning = u"Сканирование";
@@ -333,6 +346,22 @@ struct UiText {
   static constexpr TextView NeedsRestart = u"(требует перезапуск программы)";
   static constexpr TextView Escape = u"Esc";
   static constexpr TextView MinimiseProgram = u"Свернуть программу";
+  static constexpr TextView KeyLeft = u"Left";
+  static constexpr TextView KeyUp = u"Up";
+  static constexpr TextView KeyRight = u"Right";
+  static constexpr TextView KeyDown = u"Down";
+  static constexpr TextView KeySpace = u"Space";
+  static constexpr TextView KeyPageUp = u"PgUp";
+  static constexpr TextView KeyPageDown = u"PgDown";
+  static constexpr TextView KeyHome = u"Home";
+  static constexpr TextView KeyEnd = u"End";
+  static constexpr TextView KeyInsert = u"Insert";
+  static constexpr TextView KeyDelete = u"Delete";
+  static constexpr TextView KeyVolumeUp = u"Volume UP";
+  static constexpr TextView KeyVolumeDown = u"Volume DOWN";
+  static constexpr TextView FunctionKeyFormat = u"F%d";
+  static constexpr TextView ApplicationButtonFormat = u"App %d";
+  static constexpr TextView OtherKeyFormat = u"%C (0x%02X)";
 
   // Dictionaries and the menu bar.
   static constexpr TextView Connect = u"Подключать";

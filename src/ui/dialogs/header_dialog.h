@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/shell.h"
+
+namespace folivo {
+
+// Where the running header is shown and what it shows.
+void CmdHeader(Shell& shell);
+
+}  // namespace folivo
