@@ -25,6 +25,7 @@
 #include "ui/dialogs/source_view_dialog.h"
 #include "ui/dialogs/status_line_dialog.h"
 #include "ui/dialogs/text_edit_dialog.h"
+#include "ui/dialogs/text_styles_dialog.h"
 #include "view/reader_view.h"
 
 namespace folivo {
@@ -137,6 +138,7 @@ constexpr Operation kOperations[] = {
     {Command::StatusLineSettings, {}, CmdStatusLine},
     {Command::ProgressLineSettings, {}, CmdProgressLine},
     {Command::HeaderSettings, {}, CmdHeader},
+    {Command::TextStyles, {}, CmdTextStyles},
     {Command::ProfileMargins, {}, CmdMargins},
 };
 
