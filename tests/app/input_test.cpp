@@ -114,6 +114,14 @@ TEST_F(Input, TheHookPassesOneVolumeKeyAPeriod) {
   EXPECT_FALSE(TurnsThePage(90, {Key::F7}));
   app.Wait(1000);
   EXPECT_EQ(app.View().PageStart(), secondPage);
+
+  // Turned off, it keeps working until the next start.
+  settings.keyboardHook = 0;
+  app.Wait(1000);
+  EXPECT_FALSE(TurnsThePage(1000, {Key::F7}));
+  app.Wait(1000);
+  app.Restart();
+  EXPECT_TRUE(TurnsThePage(1000, {Key::F7}));
 }
 
 TEST_F(Input, TheWheelTurnsAPageOrSoManyLinesEvenOutOfFocus) {
