@@ -9,6 +9,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/bookmark_text_dialog.h"
 #include "ui/dialogs/bookmarks_dialog.h"
+#include "ui/dialogs/buttons_dialog.h"
 #include "ui/dialogs/contents_dialog.h"
 #include "ui/dialogs/file_format_dialog.h"
 #include "ui/dialogs/file_properties_dialog.h"
@@ -24,6 +25,7 @@
 #include "ui/dialogs/screen_dialog.h"
 #include "ui/dialogs/source_view_dialog.h"
 #include "ui/dialogs/status_line_dialog.h"
+#include "ui/dialogs/tap_zones_dialog.h"
 #include "ui/dialogs/text_edit_dialog.h"
 #include "ui/dialogs/text_styles_dialog.h"
 #include "view/reader_view.h"
@@ -135,6 +137,8 @@ constexpr Operation kOperations[] = {
 
     // Settings.
     {Command::ScreenSettings, {}, CmdScreen},
+    {Command::ButtonSettings, {}, CmdButtons},
+    {Command::TapSettings, {}, CmdTapZones},
     {Command::StatusLineSettings, {}, CmdStatusLine},
     {Command::ProgressLineSettings, {}, CmdProgressLine},
     {Command::HeaderSettings, {}, CmdHeader},

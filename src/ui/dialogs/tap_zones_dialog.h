@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "base/text.h"
+#include "shell/shell.h"
+
+namespace folivo {
+
+// What the pen does on the page, and the action of each tap zone, status-line item and stroke.
+void CmdTapZones(Shell& shell);
+
+}  // namespace folivo
