@@ -45,6 +45,13 @@ TEST(ButtonsDialog, EachControlReachesItsField) {
       EXPECT_EQ(dialog.ItemsOf(kAction).size(), 65u);
       EXPECT_THAT(dialog.Actions(), ElementsAre(testing::Field(&MenuItem::caption, u"Сканировать"),
                                                 testing::Field(&MenuItem::caption, u"Отмена")));
+      Drive(
+          app.GetWindow(), [&] { dialog.ChooseAction(u"Сканировать"); },
+          [](DialogDriver& scan) {
+            EXPECT_EQ(scan.SoftKeyCaption(SoftKey::Left), u"Ок");
+            EXPECT_EQ(scan.SoftKeyCaption(SoftKey::Right), u"Закрыть");
+            scan.ExpectSoundLayout();
+          });
     });
   }
 }
