@@ -18,6 +18,17 @@ bool IsUnder(TextView folder, TextView path) {
   return !folder.empty() && EqualNoCase(path.substr(0, folder.size()), folder);
 }
 
+// The reserved bytes belong to the place in the file, whichever book moves through it.
+void TakeBook(RecentEntry& to, const RecentEntry& from) {
+  to.path = from.path;
+  to.innerName = from.innerName;
+  to.codePage = from.codePage;
+  to.format = from.format;
+  to.textLength = from.textLength;
+  to.position = from.position;
+  to.date = from.date;
+}
+
 }  // namespace
 
 DateTime RecentDate::Unpack() const {
@@ -120,12 +131,12 @@ void RecentList::Add(const ReadingState& state) {
   const auto own = std::find_if(entries.begin(), entries.end() - 1, [&](const RecentEntry& entry) {
     return entry.path.View() == state.path && (state.keepInner || entry.innerName.View() == state.innerName);
   });
-  std::rotate(entries.begin(), own, own + 1);
+  for (auto entry = own; entry != entries.begin(); --entry) TakeBook(*entry, *(entry - 1));
 
-  RecentEntry& entry = entries.front() = {};
-  if (state.path.empty()) return;
+  RecentEntry& entry = entries.front();
   entry.path.Assign(state.path);
-  entry.innerName.Assign(state.innerName);
+  entry.innerName.Assign(state.path.empty() ? TextView() : state.innerName);
+  if (state.path.empty()) return;
   entry.codePage = state.codePage;
   entry.format = state.format;
   entry.textLength = state.textLength;

@@ -93,6 +93,26 @@ TEST_F(Recent, TheFileHoldsPathsRelativeToFoldersThatMayMove) {
   EXPECT_THAT(Names(Started(Text(250, u'p'))), ElementsAre(u"\\shelf\\a.zip\\b"));
 }
 
+// Other versions of the program may keep something there.
+TEST_F(Recent, ReservedBytesStayWhereTheyAreAsBooksMove) {
+  for (RecentEntry& entry : list.entries)
+    entry.reserved.fill(static_cast<uint8_t>(&entry - list.entries.data()));
+  list.entries[3].reservedWord = 7;
+  list.Add({u"a"});
+  list.Add({u"b"});
+  list.Add({u"a", {}, 866});
+  list.Save(true);
+
+  const RecentList loaded = Started();
+  EXPECT_THAT(Names(loaded), ElementsAre(u"a", u"b", u"\\prog\\Folivo2Help.fbz"));
+  EXPECT_EQ(loaded.entries[0].codePage, 866);
+  for (size_t i = 0; i < loaded.entries.size(); ++i) {
+    EXPECT_TRUE(std::ranges::all_of(loaded.entries[i].reserved, [&](uint8_t byte) { return byte == i; }))
+        << i;
+  }
+  EXPECT_EQ(loaded.entries[3].reservedWord, 7u);
+}
+
 TEST_F(Recent, AnEmptyBooksFolderSpoilsNoPath) {
   list.folders.booksFolder = {};
   list.Add({u"\\home\\a.txt"});
