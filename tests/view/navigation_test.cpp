@@ -72,6 +72,19 @@ TEST_F(Navigation, JumpStartsBeforeTheWordAndHistoryReturns) {
   EXPECT_EQ(view.PageStart(), after);
 }
 
+TEST_F(Navigation, JumpIntoALongRunWithoutSpacesShowsItsTarget) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += static_cast<char>('a' + i % 26);
+  app.Open(u"unspaced.txt", text);
+  for (const Position target : {100, 15000}) {
+    view.GoToPosition(target);
+    EXPECT_LE(view.PageStart(), target);
+    EXPECT_GT(view.PageEnd(), target);
+  }
+  view.ShowMatch(9000);
+  EXPECT_TRUE(view.PageStart() <= 9000 && view.PageEnd() > 9000) << view.PageStart();
+}
+
 TEST(History, KeepsTheNewest64Places) {
   History history;
   for (int i = 0; i < 100; ++i) history.Push(i, i + 1);

@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "view/layout/layout_characters.h"
+
 namespace folivo {
+namespace {
+
+// How far back a jump looks for the start of the word that it lands in.
+constexpr Position kLongestWordWalk = 4096;
+
+}  // namespace
 
 Pager::Pager(Book& book, PageLook& look, const HyphenDictionary& hyphenator, std::function<void()> onNewPage)
     : book_(book), look_(look), hyphenator_(hyphenator), onNewPage_(std::move(onNewPage)) {}
@@ -55,11 +63,20 @@ Position Pager::StartForJump(Position position) const {
   BookParser& document = *book_.parser;
   position = std::clamp(position, 0, document.length);
   while (position < document.length && document.CharAt(position) == kFiller) ++position;
-  for (; position > 0; --position) {
-    const char16_t c = document.CharAt(position);
-    if (c == kParagraphMark) return position + 1;
+  Position start = position;
+  for (; start > 0 && position - start < kLongestWordWalk; --start) {
+    const char16_t c = document.CharAt(start);
+    if (c == kParagraphMark) return start + 1;
     if (c == u' ') break;
   }
+  // A run without spaces, in some scripts a whole paragraph, may be longer than the page. Then the
+  // page begins at the character itself, so that it shows what was jumped to.
+  const bool wordStart = start == 0 || document.CharAt(start) == u' ';
+  if (position - start <= static_cast<Position>(CollectedWord::kMaxCells) ||
+      (wordStart && MakePaginator().LayoutPage(start).end > position)) {
+    return start;
+  }
+  while (position > 0 && ContinuesCharacter(document.CharAt(position))) --position;
   return position;
 }
 
