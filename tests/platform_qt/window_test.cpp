@@ -43,6 +43,8 @@ TEST(KeyTranslation, CharactersGoByTheirPlaceAndOtherKeysByTheirName) {
       {Qt::Key_LaunchF, 0, Key::LastApplicationButton},
       {Qt::Key_F28, 0, Key::None},
   };
+  // A key event comes from the toolkit's keyboard, which without the toolkit nobody would own.
+  StartOffscreenToolkit();
   for (const auto& c : cases) {
     const QKeyEvent event(QEvent::KeyPress, c.key, c.held, c.scanCode, 0, 0);
     EXPECT_EQ(TranslateKey(event).key, c.expected) << std::hex << c.key;
