@@ -21,6 +21,7 @@ namespace {
 using testing::ElementsAre;
 
 TEST(KeyTranslation, CharactersGoByTheirPlaceAndOtherKeysByTheirName) {
+  StartOffscreenToolkit();  // whose keyboard the events name
   const struct {
     int key;
     unsigned scanCode;

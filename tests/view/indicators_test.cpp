@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "view/indicators/status_line.h"
@@ -85,7 +87,7 @@ TEST_F(Indicators, EmptyAndTinyBooksDivideNothingByZero) {
       for (const auto command :
            {&ReaderView::CmdGoToEnd, &ReaderView::CmdPreviousPage, &ReaderView::CmdNextLine,
             &ReaderView::CmdSelectText, &ReaderView::CmdSetMarker, &ReaderView::StartAutoscroll})
-        (view.*command)();
+        std::invoke(command, view);  // the sanitizer of GCC 12 misreads a call through view.*command
       EXPECT_EQ(view.PageCount(), 1);
       EXPECT_GE(view.PercentRead(), 0);
     }
