@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/qt/key_translation.h"
+#include "platform/qt/window_manager.h"
 #include "platform/registry.h"
 #include "support/fake_timers.h"
 #include "support/gui/test_window.h"
@@ -49,6 +50,17 @@ TEST(KeyTranslation, CharactersGoByTheirPlaceAndOtherKeysByTheirName) {
     const QKeyEvent event(QEvent::KeyPress, c.key, c.held, c.scanCode, 0, 0);
     EXPECT_EQ(TranslateKey(event).key, c.expected) << std::hex << c.key;
   }
+}
+
+TEST(WindowSize, AWindowThatWouldNotFitOpensSmallerInItsOwnShape) {
+  const struct {
+    QSize room, expected;
+  } cases[] = {
+      {{1280, 1024}, {480, 640}},
+      {{640, 512}, {348, 464}},  // the same screen at twice the scale
+      {{1024, 600}, {414, 552}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FittingSize({480, 640}, c.room), c.expected) << c.room.height();
 }
 
 class RealWindow : public testing::Test {

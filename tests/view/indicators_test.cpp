@@ -87,7 +87,7 @@ TEST_F(Indicators, EmptyAndTinyBooksDivideNothingByZero) {
       for (const auto command :
            {&ReaderView::CmdGoToEnd, &ReaderView::CmdPreviousPage, &ReaderView::CmdNextLine,
             &ReaderView::CmdSelectText, &ReaderView::CmdSetMarker, &ReaderView::StartAutoscroll})
-        std::invoke(command, view);
+        std::invoke(command, view);  // the sanitizer of GCC 12 misreads a call through view.*command
       EXPECT_EQ(view.PageCount(), 1);
       EXPECT_GE(view.PercentRead(), 0);
     }

@@ -40,7 +40,7 @@ TEST_F(Selecting, WordCursorMovesInStridesAndComesRound) {
       {&ReaderView::CmdPreviousLine, u"eta."}, {&ReaderView::CmdPreviousPage, u"beta,"},
   };
   for (const auto& [command, word] : steps) {
-    std::invoke(command, view);
+    std::invoke(command, view);  // the sanitizer of GCC 12 misreads a call through view.*command
     EXPECT_EQ(Selected(), word);
   }
   view.CmdActionKey();

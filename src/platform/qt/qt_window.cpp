@@ -46,7 +46,8 @@ QSize QtWindow::OpeningSize() const {
   if (model_.screen) return {model_.screen->width, model_.screen->height};
   const QSize remembered(registry_.ReadNumber(kWindowKey, kWidthName).value_or(0),
                          registry_.ReadNumber(kWindowKey, kHeightName).value_or(0));
-  return remembered.isEmpty() ? kDefaultSize : remembered.boundedTo(screen()->availableSize());
+  const QSize room = screen()->availableSize();
+  return remembered.isEmpty() ? FittingSize(kDefaultSize, room) : remembered.boundedTo(room);
 }
 
 void QtWindow::RememberSize() {
@@ -152,6 +153,7 @@ void QtWindow::BringToFront() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
+  if (!HasWindowManager()) TakeKeyboard(*this);
 }
 
 bool QtWindow::IsInFront() const { return !closed_ && panes_.empty() && isActiveWindow() && !isMinimized(); }

@@ -1,14 +1,32 @@
 #include "support/gui/test_window.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include <QApplication>
 
 #include "platform/qt/convert.h"
 
 namespace folivo {
 
+namespace {
+
+// The toolkit's own offscreen screen is smaller than a window at its opening size.
+std::filesystem::path WriteScreenConfiguration() {
+  const auto path = std::filesystem::temp_directory_path() / ("folivo2-screen-" + std::to_string(getpid()));
+  std::ofstream(path) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                         R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  return path;
+}
+
+}  // namespace
+
 void StartOffscreenToolkit() {
   if (QApplication::instance()) return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::filesystem::path screen = WriteScreenConfiguration();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.string()).c_str());
   for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_QPA_PLATFORMTHEME"})
     qunsetenv(name);
 
@@ -16,6 +34,7 @@ void StartOffscreenToolkit() {
   static char* arguments[] = {name, nullptr};
   static int count = 1;
   new QApplication(count, arguments);  // lives as long as the process
+  std::filesystem::remove(screen);
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
