@@ -16,8 +16,10 @@
 #include "ui/dialogs/find_dialog.h"
 #include "ui/dialogs/go_to_dialog.h"
 #include "ui/dialogs/header_dialog.h"
+#include "ui/dialogs/main_settings_dialog.h"
 #include "ui/dialogs/margins_dialog.h"
 #include "ui/dialogs/open_file_dialog.h"
+#include "ui/dialogs/profile_extras_dialog.h"
 #include "ui/dialogs/progress_line_dialog.h"
 #include "ui/dialogs/quote_file_dialog.h"
 #include "ui/dialogs/recent_files_dialog.h"
@@ -136,6 +138,8 @@ constexpr Operation kOperations[] = {
     {{}, Action::PreviousProfile, PreviousProfile},
 
     // Settings.
+    {Command::MainSettings, {}, CmdMainSettings},
+    {Command::ProfileExtras, {}, CmdProfileExtras},
     {Command::ScreenSettings, {}, CmdScreen},
     {Command::ButtonSettings, {}, CmdButtons},
     {Command::TapSettings, {}, CmdTapZones},

@@ -197,6 +197,7 @@ struct UiText {
   static constexpr TextView ProfileColoursInDialogs = u"Цвета профилей в диалогах";
   static constexpr TextView SavePositionLabel = u"Сохранять положение в тексте:";
   static constexpr TextView AtMostEvery = u"Не чаще";
+  static constexpr TextView MinutesFormat = u"%d min";
   static constexpr TextView LibraryFolder = u"Каталог библиотеки";
 
   // Going to a place, finding and bookmarks.
@@ -219,6 +220,7 @@ struct UiText {
   static constexpr TextView AllUpToFirstLetter = u"Всё до первой буквы";
   static constexpr TextView TheFirstLetter = u"Первую букву";
   static constexpr TextView MinFirstLineHeight = u"Мин. высота отступа абзаца";
+  static constexpr TextView PercentFormat = u"%d%%";
 
   // Autoscroll.
   static constexpr TextView AutoscrollKind = u"Вид автопрокрутки";
@@ -250,6 +252,8 @@ struct UiText {
   static constexpr TextView Red = u"R";
   static constexpr TextView Green = u"G";
   static constexpr TextView Blue = u"B";
+  static constexpr TextView ColourPartsFormat = u"(%d, %d, %d)";
+  static constexpr TextView ClockSample = u"12:34";
 
   // Fonts.
   static constexpr TextView ProfileFont = u"Профиль - Шрифт";
