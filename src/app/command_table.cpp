@@ -10,10 +10,12 @@
 #include "ui/dialogs/bookmark_text_dialog.h"
 #include "ui/dialogs/bookmarks_dialog.h"
 #include "ui/dialogs/buttons_dialog.h"
+#include "ui/dialogs/colours_dialog.h"
 #include "ui/dialogs/contents_dialog.h"
 #include "ui/dialogs/file_format_dialog.h"
 #include "ui/dialogs/file_properties_dialog.h"
 #include "ui/dialogs/find_dialog.h"
+#include "ui/dialogs/font_dialog.h"
 #include "ui/dialogs/go_to_dialog.h"
 #include "ui/dialogs/header_dialog.h"
 #include "ui/dialogs/main_settings_dialog.h"
@@ -139,6 +141,8 @@ constexpr Operation kOperations[] = {
 
     // Settings.
     {Command::MainSettings, {}, CmdMainSettings},
+    {Command::ProfileColours, {}, CmdColours},
+    {Command::ProfileFont, {}, CmdFont},
     {Command::ProfileExtras, {}, CmdProfileExtras},
     {Command::ScreenSettings, {}, CmdScreen},
     {Command::ButtonSettings, {}, CmdButtons},

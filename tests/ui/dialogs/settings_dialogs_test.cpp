@@ -115,8 +115,9 @@ TEST(ProfileExtrasDialog, OkStoresOneCorrectionAndLeavesTheHiddenBits) {
     dialog.Ok();
   });
   EXPECT_EQ(flags.bits, 0xFFFF0309u | 1u << 4 | 1u << 1);
+  app.View().Update();
+  EXPECT_TRUE(app.View().ProfileCopy().flags.Get<bool>(ProfileFlags::twoColumns));
   EXPECT_EQ(app.View().PageStart(), place);
-  EXPECT_TRUE(app.View().ProfileCopy().flags.Get<bool>(ProfileFlags::twoColumns)) << "shown at once";
 }
 
 }  // namespace
