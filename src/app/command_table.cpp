@@ -22,6 +22,7 @@
 #include "ui/dialogs/margins_dialog.h"
 #include "ui/dialogs/open_file_dialog.h"
 #include "ui/dialogs/profile_extras_dialog.h"
+#include "ui/dialogs/profile_file_dialogs.h"
 #include "ui/dialogs/progress_line_dialog.h"
 #include "ui/dialogs/quote_file_dialog.h"
 #include "ui/dialogs/recent_files_dialog.h"
@@ -144,6 +145,8 @@ constexpr Operation kOperations[] = {
     {Command::ProfileColours, {}, CmdColours},
     {Command::ProfileFont, {}, CmdFont},
     {Command::ProfileExtras, {}, CmdProfileExtras},
+    {Command::SaveProfile, {}, CmdSaveProfile},
+    {Command::LoadProfile, {}, CmdLoadProfile},
     {Command::ScreenSettings, {}, CmdScreen},
     {Command::ButtonSettings, {}, CmdButtons},
     {Command::TapSettings, {}, CmdTapZones},
