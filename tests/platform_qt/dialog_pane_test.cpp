@@ -10,6 +10,7 @@
 
 #include "base/format.h"
 #include "platform/canvas.h"
+#include "platform/qt/dialog/pictures.h"
 #include "platform/registry.h"
 #include "support/fake_timers.h"
 #include "support/gui/dialog_driver.h"
@@ -113,6 +114,26 @@ TEST_F(Pane, KeysMoveRoundTheEnabledControlsAndPressTheSoftKeys) {
     for (const Key key : {Key::Space, Key::F9}) dialog.Press(key);
     EXPECT_THAT(captured, ElementsAre(Key::Space, Key::F9));
     EXPECT_FALSE(dialog.IsChecked(u"c"));
+  });
+}
+
+TEST_F(Pane, TheLastControlComesIntoViewWithTheRowsBelowIt) {
+  window->Show();
+  window->resize(240, 320);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  DialogPane& rows = Begin();
+  constexpr int kBoxes = 8;
+  for (int i = 0; i < kBoxes; ++i) rows.AddRow({rows.MakeCheckBox(Format(u"%d", i))});
+  PreviewControl& preview =
+      rows.MakePreview(160, [](Frame& frame) { Canvas(frame).Fill(frame.Bounds(), kWhite); });
+  rows.AddRow({preview});
+  const QWidget& shown = dynamic_cast<QWidget&>(preview);
+  Run([&](DialogDriver& dialog) {
+    EXPECT_TRUE(shown.visibleRegion().isEmpty());
+    for (int i = 1; i < kBoxes; ++i) dialog.Press(Key::Tab);
+    EXPECT_EQ(shown.visibleRegion(), QRegion(shown.rect()));
+    EXPECT_FALSE(Focus()->visibleRegion().isEmpty());
   });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/dialog/row_panel.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include <QScrollBar>
@@ -185,11 +186,21 @@ void RowPanel::Arrange() {
   scrollBar_->setVisible(scrolls);
 }
 
-// With room above it for its caption, and all the way when it is the first or the last control.
+// With room above it for its caption, and all the way when it is the first or the last control: a
+// preview or a note below the last one is shown with it.
 void RowPanel::Reveal(const QWidget& control) {
   const int context = std::clamp((height() - control.height()) / 2, 0, 2 * theme_.fieldHeight);
-  const int highest = control.geometry().bottom() + context - height();
+  const int highest =
+      IsLastToFocus(control) ? scrollBar_->maximum() : control.geometry().bottom() + context - height();
   scrollBar_->setValue(std::min(std::max(scrollBar_->value(), highest), control.y() - context));
+}
+
+bool RowPanel::IsLastToFocus(const QWidget& control) const {
+  const std::vector<CellWidget*> cells = Cells();
+  const auto after = std::ranges::find(cells, &control, [](CellWidget* cell) { return &cell->Widget(); });
+  return after != cells.end() && std::none_of(after + 1, cells.end(), [](CellWidget* cell) {
+           return cell->Widget().focusPolicy() != Qt::NoFocus && cell->Widget().isEnabled();
+         });
 }
 
 void RowPanel::ScrollPages(int pages) { scrollBar_->setValue(scrollBar_->value() + pages * height()); }

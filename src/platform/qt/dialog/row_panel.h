@@ -60,6 +60,7 @@ class RowPanel final : public QWidget {
   [[nodiscard]] int TotalHeight(const std::vector<Line>& lines) const;
   void MoveControls(const std::vector<Line>& lines, int left, int spareHeight) const;
 
+  [[nodiscard]] bool IsLastToFocus(const QWidget& control) const;
   [[nodiscard]] int CellSpacing() const { return theme_.padding + 1; }
   [[nodiscard]] int EndMargin() const;
 
