@@ -26,6 +26,12 @@ class ProfileFiles : public testing::Test {
     app.Command(Command::NextPage);
   }
 
+  [[nodiscard]] std::vector<Text> SavedProfiles() {
+    std::vector<Text> names;
+    for (const FolderEntry& entry : ListFolder(Data()).value_or(std::vector<FolderEntry>()))
+      if (entry.name.ends_with(u".fvp")) names.push_back(entry.name);
+    return names;
+  }
   [[nodiscard]] Text Data(TextView name = {}) { return app.GetShell().folders.dataFolder + Text(name); }
 
   void Save(TextView name, bool withBackground = false) {
@@ -69,6 +75,7 @@ TEST_F(ProfileFiles, TheProposedNameTellsOwnerScreenProfileAndTime) {
   EXPECT_EQ(app.Settings().rotation, Rotation::By90);
   app.View().Update();
   EXPECT_EQ(proposed(), expected(u"Alexandr", {screen.height, screen.width}, 3));
+  EXPECT_TRUE(SavedProfiles().empty()) << "cancelled";
 }
 
 TEST_F(ProfileFiles, SavingWritesTheProfileAndThePictureOnlyWhenShown) {
