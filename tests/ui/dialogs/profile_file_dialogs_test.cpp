@@ -64,7 +64,10 @@ TEST_F(ProfileFiles, TheProposedNameTellsOwnerScreenProfileAndTime) {
   };
   const auto proposed = [&] {
     Text name;
-    Drive(app, Command::SaveProfile, [&](DialogDriver& dialog) { name = dialog.FieldText(); });
+    Drive(app, Command::SaveProfile, [&](DialogDriver& dialog) {
+      dialog.ExpectSoundLayout();
+      name = dialog.FieldText();
+    });
     return name;
   };
 
@@ -147,6 +150,7 @@ TEST_F(ProfileFiles, LoadingTakesTheTickedPartsAndReopensTheBookForTheStyles) {
 
   Drive(app, Command::LoadProfile, [](DialogDriver& dialog) {
     EXPECT_EQ(dialog.ItemsOf(kName), std::vector<Text>{u"day.fvp"});
+    dialog.ExpectSoundLayout();
     dialog.Cancel();
   });
   EXPECT_TRUE(settings == changed);
