@@ -106,11 +106,10 @@ class ColoursDialog final : public Dialog {
   }
 
   void TakeParts() {
-    const Colour colour = working_[element_.Value()] = FromParts();
+    working_[element_.Value()] = FromParts();
     if (readOut_) {
-      readOut_->SetText(Format(UiText::ColourPartsFormat, precision_.Shown(precision_.ValueOf(colour, 0), 0),
-                               precision_.Shown(precision_.ValueOf(colour, 1), 1),
-                               precision_.Shown(precision_.ValueOf(colour, 2), 2)));
+      const auto shown = [this](int part) { return precision_.Shown(parts_[part]->Value(), part); };
+      readOut_->SetText(Format(UiText::ColourPartsFormat, shown(0), shown(1), shown(2)));
     }
     Repaint();
   }
