@@ -24,7 +24,7 @@ constexpr bool HasItalicCorrection(int slot) { return slot <= kLastTextSlot; }
 constexpr bool HasOwnSpacing(int slot) { return slot == kMain; }
 constexpr bool HasWidth(int slot) { return slot <= kLastTextSlot; }
 
-constexpr size_t kMaxFace = FixedText<32>::kMaxLength;
+constexpr size_t kMaxFace = decltype(FontSlot::face)::kMaxLength;
 
 class FontDialog final : public Dialog {
  public:
