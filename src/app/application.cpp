@@ -5,6 +5,7 @@
 #include "platform/window.h"
 #include "resources/artwork.h"
 #include "resources/ui_text.h"
+#include "ui/toolbar.h"
 #include "view/reader_view.h"
 
 namespace folivo {
@@ -19,7 +20,7 @@ Application::Application(const Device& device) : menu(device.kind), shell(device
   shell.currentBook.InitGlobalBookmarks();
   shell.window.SetTitle(kProgramName);
   shell.window.SetIcon(LoadArtwork(Artwork::ProgramIcon, kIconSize));
-  shell.window.SetMenuBar(PlainMenuBar());
+  ShowMenuBar(shell);
   shell.readerView.SetupScreen(ScreenClassOf(shell.window.ScreenSize()));
 }
 

@@ -7,11 +7,13 @@
 #include "document/book.h"
 #include "document/writing/exports.h"
 #include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/autoscroll_dialog.h"
 #include "ui/dialogs/bookmark_text_dialog.h"
 #include "ui/dialogs/bookmarks_dialog.h"
 #include "ui/dialogs/buttons_dialog.h"
 #include "ui/dialogs/colours_dialog.h"
 #include "ui/dialogs/contents_dialog.h"
+#include "ui/dialogs/dictionary_dialog.h"
 #include "ui/dialogs/file_format_dialog.h"
 #include "ui/dialogs/file_properties_dialog.h"
 #include "ui/dialogs/find_dialog.h"
@@ -20,6 +22,7 @@
 #include "ui/dialogs/header_dialog.h"
 #include "ui/dialogs/main_settings_dialog.h"
 #include "ui/dialogs/margins_dialog.h"
+#include "ui/dialogs/menu_bar_dialog.h"
 #include "ui/dialogs/open_file_dialog.h"
 #include "ui/dialogs/profile_extras_dialog.h"
 #include "ui/dialogs/profile_file_dialogs.h"
@@ -155,6 +158,9 @@ constexpr Operation kOperations[] = {
     {Command::HeaderSettings, {}, CmdHeader},
     {Command::TextStyles, {}, CmdTextStyles},
     {Command::ProfileMargins, {}, CmdMargins},
+    {Command::AutoscrollSettings, {}, CmdAutoscroll},
+    {Command::DictionarySettings, {}, CmdDictionary},
+    {Command::MenuBarSettings, {}, CmdMenuBar},
 };
 
 template <typename Code>

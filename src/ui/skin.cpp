@@ -14,11 +14,15 @@ namespace {
 constexpr size_t kMaxSkinBytes = 4 << 20;
 constexpr uint32_t kTransparentColour = Image::Pixel(255, 0, 255);
 
-// A book's pictures may have this header; a skin may not.
-bool HasOs2Header(ByteView bmp) {
-  constexpr size_t kHeaderSizeField = 14;
-  constexpr uint32_t kOs2HeaderSize = 64;
-  return ByteReader(bmp).At(kHeaderSizeField).U32Le() == kOs2HeaderSize;
+// A book's pictures may have this header, or be compressed; a skin may not.
+bool IsPlainBmp(ByteView bmp) {
+  constexpr size_t kHeaderSizeField = 14, kCompressionField = 30;
+  constexpr uint32_t kCoreHeaderSize = 12, kOs2HeaderSize = 64;
+  ByteReader header(bmp);
+  const uint32_t headerSize = header.At(kHeaderSizeField).U32Le();
+  if (headerSize == kCoreHeaderSize) return header.Ok();
+  const uint32_t compression = header.At(kCompressionField).U32Le();
+  return header.Ok() && headerSize != kOs2HeaderSize && compression == 0;
 }
 
 std::vector<Image> CutIntoCells(const Image& strip, int cellCount) {
@@ -42,7 +46,7 @@ Text SkinFilePath(TextView programFolder, const IconStrip& strip, int size) {
 
 std::optional<Image> LoadSkinBitmap(TextView path) {
   const auto bytes = ReadWholeFile(path, kMaxSkinBytes);
-  if (!bytes || PictureKindOf(*bytes) != PictureKind::Bmp || HasOs2Header(*bytes)) return std::nullopt;
+  if (!bytes || PictureKindOf(*bytes) != PictureKind::Bmp || !IsPlainBmp(*bytes)) return std::nullopt;
   auto image = DecodeBmp(*bytes);
   if (image) std::ranges::replace(image->Pixels(), kTransparentColour, 0U);
   return image;

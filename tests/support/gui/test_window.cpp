@@ -49,6 +49,11 @@ void TestWindow::Present(std::shared_ptr<const Frame> frame, std::optional<Rect>
   QtWindow::Present(std::move(frame), changed);
 }
 
+void TestWindow::SetMenuBar(const MenuBarContent& content) {
+  menuBar = content;
+  QtWindow::SetMenuBar(content);
+}
+
 bool TestWindow::ShowMessageBox(const MessageBoxContent& content) {
   messages.push_back(content);
   if (answers.empty()) return true;

@@ -22,6 +22,7 @@ class TestWindow final : public QtWindow {
 
   void Present(std::shared_ptr<const Frame> frame, std::optional<Rect> changed) override;
   bool ShowMessageBox(const MessageBoxContent& content) override;
+  void SetMenuBar(const MenuBarContent& content) override;
 
   [[nodiscard]] Text Title() const;
   // The texts of the messages shown since the last call.
@@ -29,6 +30,7 @@ class TestWindow final : public QtWindow {
 
   std::shared_ptr<const Frame> presented;
   int presentCount = 0;
+  MenuBarContent menuBar;
   std::vector<MessageBoxContent> messages;
   std::deque<bool> answers;  // to the coming messages; OK when there is none left
 };
