@@ -15,8 +15,14 @@ constexpr int kIconSize = 64;
 
 }  // namespace
 
-Application::Application(const Device& device) : menu(device.kind), shell(device), mainWindow_(shell, menu) {
+Application::Application(const Device& device)
+    : menu(device.kind),
+      backlight(device.registry, device.desktop),
+      shell(device),
+      lookUp_(shell, device.programMenuFolders),
+      mainWindow_(shell, menu) {
   WireMenu();
+  WireServices();
   shell.currentBook.InitGlobalBookmarks();
   shell.window.SetTitle(kProgramName);
   shell.window.SetIcon(LoadArtwork(Artwork::ProgramIcon, kIconSize));
@@ -34,6 +40,14 @@ void Application::WireMenu() {
     window.SetTitle(kProgramName);
   };
   shell.readerView.onMenuCheck = [this](ViewToggle toggle, bool on) { menu.CheckMenuCommand(toggle, on); };
+}
+
+void Application::WireServices() {
+  ReaderView& view = shell.readerView;
+  view.onLookUpWord = [this] { lookUp_.LookUpWord(); };
+  view.onKeepBacklight = [this](bool force) { backlight.KeepOn(force); };
+  view.onRestoreBacklight = [this](bool force) { backlight.Restore(force); };
+  view.onKeepAlive = [&desktop = shell.desktop] { desktop.ResetIdleTimer(); };
 }
 
 // The first page is ready before the window shows, which therefore paints only once.

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "app/dictionary_lookup.h"
 #include "app/main_window.h"
+#include "shell/platform_services.h"
 #include "shell/shell.h"
 #include "ui/main_menu.h"
 
@@ -17,12 +19,15 @@ class Application {
   // does not open; the reader then runs without one.
   [[nodiscard]] bool Start(const std::optional<Text>& book);
 
-  MainMenu menu;  // outlives the shell, whose book reports its closing here
+  MainMenu menu;        // outlives the shell, whose book reports its closing here
+  Backlight backlight;  // outlives the shell too, which gives it back as it ends
   Shell shell;
 
  private:
   void WireMenu();
+  void WireServices();
 
+  DictionaryLookUp lookUp_;
   MainWindow mainWindow_;
 };
 

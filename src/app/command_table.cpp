@@ -6,6 +6,7 @@
 #include "app/small_commands.h"
 #include "document/book.h"
 #include "document/writing/exports.h"
+#include "shell/platform_services.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/autoscroll_dialog.h"
 #include "ui/dialogs/bookmark_text_dialog.h"
@@ -54,6 +55,11 @@ struct Operation {
 template <void (ReaderView::*Method)()>
 void OnView(Shell& shell) {
   (shell.readerView.*Method)();
+}
+
+template <int Link>
+void OnCustomLink(Shell& shell) {
+  RunEventShortcut(shell, static_cast<int>(EventShortcut::FirstCustomLink) + Link);
 }
 
 template <void (*Function)(BookParser&)>
@@ -142,6 +148,15 @@ constexpr Operation kOperations[] = {
     // Profiles.
     {Command::NextProfile, Action::NextProfile, NextProfile},
     {{}, Action::PreviousProfile, PreviousProfile},
+
+    // The user's own shortcuts.
+    {{}, Action::CustomLink1, OnCustomLink<0>},
+    {{}, Action::CustomLink2, OnCustomLink<1>},
+    {{}, Action::CustomLink3, OnCustomLink<2>},
+    {{}, Action::CustomLink4, OnCustomLink<3>},
+    {{}, Action::CustomLink5, OnCustomLink<4>},
+    {{}, Action::CustomLink6, OnCustomLink<5>},
+    {{}, Action::CustomLink7, OnCustomLink<6>},
 
     // Settings.
     {Command::MainSettings, {}, CmdMainSettings},

@@ -40,8 +40,8 @@ void RunReader(const std::optional<Text>& book) {
   toolkit.Watch(instance.Requests(), [&] { AnswerNewInstance(instance, window); });
 
   const std::unique_ptr<Fonts> fonts = MakeHostFonts(window.Scale());
-  Application application(
-      {window, SystemClock(), toolkit.GetDesktop(), *fonts, registry, model.kind, exePath, documentsFolder});
+  Application application({window, SystemClock(), toolkit.GetDesktop(), *fonts, registry, model.kind, exePath,
+                           documentsFolder, ProgramMenuFolders()});
   if (!application.Start(book)) std::fputs(OpenFailureLine(*book).c_str(), stderr);
   toolkit.Run();
 }

@@ -2,6 +2,7 @@
 
 #include "app/action_dispatch.h"
 #include "app/command_table.h"
+#include "platform/desktop.h"
 #include "platform/window.h"
 #include "view/reader_view.h"
 
@@ -74,6 +75,8 @@ void MainWindow::HandleKeepAliveTimer() {
   if (idle && shell_.settings.powerFlags.Get(PowerFlags::desktopWhenIdle)) {
     window_.Minimise();
     view_.Activate(false);
+  } else {
+    shell_.desktop.ResetIdleTimer();
   }
 }
 

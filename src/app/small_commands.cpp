@@ -4,6 +4,7 @@
 
 #include "platform/fonts.h"
 #include "platform/window.h"
+#include "shell/platform_services.h"
 #include "view/reader_view.h"
 
 namespace folivo {
@@ -18,9 +19,15 @@ void ToggleAutoscroll(Shell& shell) {
   }
 }
 
-void NextProfile(Shell& shell) { shell.readerView.CmdNextProfile(); }
+void NextProfile(Shell& shell) {
+  shell.readerView.CmdNextProfile();
+  RunEventShortcut(shell, shell.settings.ProfileNumber());
+}
 
-void PreviousProfile(Shell& shell) { shell.readerView.CmdPreviousProfile(); }
+void PreviousProfile(Shell& shell) {
+  shell.readerView.CmdPreviousProfile();
+  RunEventShortcut(shell, shell.settings.ProfileNumber());
+}
 
 void CopySelection(Shell& shell, bool blankDelimited) {
   shell.readerView.CopySelectedText(true, blankDelimited);

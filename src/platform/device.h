@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/geometry.h"
 #include "base/text.h"
@@ -29,6 +30,8 @@ struct DeviceModel {
 [[nodiscard]] Text ExecutablePath();
 // The XDG documents folder, or the home folder when there is no such folder.
 [[nodiscard]] Text DocumentsFolder();
+// Where the desktop keeps shortcuts to programs: the user's own, then the system's.
+[[nodiscard]] std::vector<Text> ProgramMenuFolders();
 // The registry's file, in the XDG configuration folder.
 [[nodiscard]] Text RegistryPath();
 // A folder that only this user can enter, for the sockets of a session; empty when there is none.
@@ -44,6 +47,7 @@ struct Device {
   PlatformKind kind = PlatformKind::PocketPc;
   Text exePath;
   Text documentsFolder;
+  std::vector<Text> programMenuFolders;
 };
 
 }  // namespace folivo

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "base/text.h"
 
@@ -15,6 +16,8 @@ class Registry {
 
   [[nodiscard]] std::optional<Text> ReadText(TextView key, TextView name) const;
   [[nodiscard]] std::optional<int> ReadNumber(TextView key, TextView name) const;
+  // The names of the keys right under this one that hold values, in order.
+  [[nodiscard]] std::vector<Text> SubKeys(TextView key) const;
   void WriteText(TextView key, TextView name, TextView value);
   void WriteNumber(TextView key, TextView name, int value);
   void Delete(TextView key, TextView name);

@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "resources/ui_text.h"
 #include "shell/book_names.h"
+#include "shell/platform_services.h"
 #include "state/recent_list.h"
 #include "state/settings_store.h"
 #include "view/hyphen_dictionary.h"
@@ -66,10 +67,13 @@ Shell::Shell(const Device& device)
   hyphenDictionary.Load(settings.hyphenationFile.View());
   WireBook();
   WireView();
+  RunEventShortcut(*this, EventShortcut::Start);
+  RunEventShortcut(*this, settings.ProfileNumber());
 }
 
 Shell::~Shell() {
   readerView.Activate(false);
+  RunEventShortcut(*this, EventShortcut::Stop);
   RememberOpenBook();
   currentBook.Close();
   recentList.Save(true);

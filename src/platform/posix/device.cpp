@@ -83,6 +83,12 @@ Text DocumentsFolder() {
   return AsFolder(FolderExists(named) ? named : PathFromHost(HomeFolder()));
 }
 
+std::vector<Text> ProgramMenuFolders() {
+  const std::string data = Variable("XDG_DATA_HOME");
+  const std::string user = data.starts_with('/') ? data : HomeFolder() + "/.local/share";
+  return {AsFolder(PathFromHost(user + "/applications")), AsFolder(PathFromHost("/usr/share/applications"))};
+}
+
 Text RegistryPath() { return PathFromHost(ConfigurationFolder() + "/folivo2/registry"); }
 
 Text RuntimeFolder() {

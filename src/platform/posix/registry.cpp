@@ -41,6 +41,19 @@ std::optional<int> Registry::ReadNumber(TextView key, TextView name) const {
   return LeadingNumber(ReadText(key, name).value_or(Text()));
 }
 
+std::vector<Text> Registry::SubKeys(TextView key) const {
+  const Text prefix = AsFolder(key);
+  std::vector<Text> keys;
+  for (auto value = values_.lower_bound(prefix); value != values_.end() && value->first.starts_with(prefix);
+       ++value) {
+    const TextView rest = TextView(value->first).substr(prefix.size());
+    const size_t end = rest.find(u'\\');
+    if (end != TextView::npos && (keys.empty() || keys.back() != rest.substr(0, end)))
+      keys.emplace_back(rest.substr(0, end));
+  }
+  return keys;
+}
+
 void Registry::WriteText(TextView key, TextView name, TextView value) {
   if (ReadText(key, name) == value) return;
   values_[FullName(key, name)] = value;
