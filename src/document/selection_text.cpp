@@ -32,7 +32,8 @@ void SelectionText(BookParser& parser, Position start, Position end, bool toClip
   if (start > 0) ++start;
   while (end < parser.length && !EndsWord(parser.CharAt(end), wordEnds)) ++end;
   if (end < parser.length) --end;
-  if (end <= start) return;
+  // A word of one letter is a word too.
+  if (end < start) return;
 
   parser.book.selectedText = TextOf(parser, start, end);
   if (toClipboard) parser.book.desktop.SetClipboardText(parser.book.selectedText);

@@ -119,7 +119,9 @@ TEST(Document, FindsParagraphStartsBehindABlockBoundary) {
 }
 
 TEST(Selection, WidensToWholeWords) {
-  TestBook test(u"a.txt", "one (two),  three\nfour five");
+  TestBook test(u"a.txt", "one (two),  three\nfour five и a");
+  SelectionText(test.Parser(), test.Find(u"и"), test.Find(u"и"), false, WordEnds::BlanksAndPunctuation);
+  EXPECT_EQ(test.book.selectedText, u"и");
   SelectionText(test.Parser(), test.Find(u"wo"), test.Find(u"wo"), false, WordEnds::BlanksAndPunctuation);
   EXPECT_EQ(test.book.selectedText, u"two");
   EXPECT_EQ(test.desktop.clipboard, u"");
