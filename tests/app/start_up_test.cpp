@@ -89,5 +89,20 @@ TEST(StartUp, ADataFolderThatCannotBeMadeStopsNothing) {
   EXPECT_EQ(app.documents.Read(u"Folivo2"), "a file in the way");
 }
 
+// For the thread sanitizer too: the worker may be laying a page out when the reader ends.
+TEST(ShutDown, EndsCleanlyWhileAutoscrollRuns) {
+  TestApp app;
+  const Text book = app.Open(u"a.txt", LongText());
+  for (int round = 0; round < 20; ++round) {
+    app.Settings().autoscrollKind = static_cast<AutoscrollKind>(round % 5);
+    app.Command(MenuCommand::Autoscroll);
+    ASSERT_TRUE(app.View().IsAutoscrolling()) << round;
+    app.Wait(round * 37 % 300);
+    const int place = app.View().PageStart();
+    app.Restart(book);
+    EXPECT_EQ(app.View().PageStart(), place) << round;
+  }
+}
+
 }  // namespace
 }  // namespace folivo
