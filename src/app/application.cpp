@@ -2,6 +2,7 @@
 
 #include "app/screen_class.h"
 #include "platform/path.h"
+#include "platform/power_status.h"
 #include "platform/window.h"
 #include "resources/artwork.h"
 #include "resources/ui_text.h"
@@ -48,6 +49,7 @@ void Application::WireServices() {
   view.onKeepBacklight = [this](bool force) { backlight.KeepOn(force); };
   view.onRestoreBacklight = [this](bool force) { backlight.Restore(force); };
   view.onKeepAlive = [&desktop = shell.desktop] { desktop.ResetIdleTimer(); };
+  view.getPowerStatus = [] { return ReadPowerStatus(); };
 }
 
 // The first page is ready before the window shows, which therefore paints only once.

@@ -47,7 +47,7 @@ class PageDisplay {
   Window& window_;
   const ViewHost& host_;
   PageImage image_;
-  BatteryState battery_;
+  PowerStatus battery_;
   bool repaintRequest_ = true;
   bool jumpEffectPending_ = false;
   bool showsBook_ = false;

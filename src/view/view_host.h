@@ -4,6 +4,7 @@
 
 #include "base/slot.h"
 #include "base/text.h"
+#include "platform/power_status.h"
 #include "resources/menu_command.h"
 #include "state/key_binding.h"
 
@@ -23,12 +24,6 @@ enum class ViewToggle {
   TwoColumns,
 };
 
-struct BatteryState {
-  bool onMains = true;
-  int percent = 100;
-  bool alarming = false;  // low, critical or unknown
-};
-
 // The calls of the view to the layers above it.
 struct ViewHost {
   Slot<void(ViewToggle, bool on)> onMenuCheck;
@@ -43,7 +38,7 @@ struct ViewHost {
   Slot<void(bool force)> onSavePosition;
   Slot<void(bool force)> onRestoreBacklight;
   Slot<void(bool force)> onKeepBacklight;
-  Slot<std::optional<BatteryState>()> getPowerStatus;
+  Slot<std::optional<PowerStatus>()> getPowerStatus;
   Slot<void()> onRegisterHotKeys;
   Slot<void()> onUnregisterHotKeys;
   // Every five seconds of autoscroll.

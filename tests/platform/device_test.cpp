@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/unicode.h"
 #include "platform/end_signals.h"
+#include "platform/power_status.h"
 #include "platform/registry.h"
 #include "platform/single_instance.h"
 #include "support/printers.h"
@@ -136,6 +138,50 @@ TEST(EndSignals, AreNotedInsteadOfEndingTheProcess) {
     };
     EXPECT_EXIT(raiseAndLook(), testing::ExitedWithCode(0), "");
   }
+}
+
+TEST(PowerStatus, ComesFromTheMachinesOwnBatteryAndItsMains) {
+  struct Supply {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> attributes;
+  };
+  const Supply mains{"AC", {{"type", "Mains"}, {"online", "1"}}};
+  const Supply unplugged{"AC", {{"type", "Mains"}, {"online", "0"}}};
+  const Supply discharging{
+      "BAT0",
+      {{"type", "Battery"}, {"status", "Discharging"}, {"capacity", "57"}, {"capacity_level", "Normal"}}};
+  const Supply nearlyEmpty{
+      "BAT0",
+      {{"type", "Battery"}, {"status", "Discharging"}, {"capacity", "4"}, {"capacity_level", "Critical"}}};
+  const Supply charging{"BAT0", {{"type", "Battery"}, {"status", "Charging"}, {"capacity", "80"}}};
+  const Supply noCapacity{"BAT0", {{"type", "Battery"}, {"status", "Discharging"}}};
+  const Supply mouse{"hid-mouse", {{"type", "Battery"}, {"scope", "Device"}, {"capacity", "3"}}};
+  const struct {
+    std::vector<Supply> supplies;
+    PowerStatus expected;
+  } cases[] = {
+      {{}, {true, 100, false}},
+      {{mains}, {true, 100, false}},
+      {{mouse}, {true, 100, false}},
+      {{unplugged, discharging}, {false, 57, false}},
+      {{mains, discharging}, {true, 57, false}},
+      {{unplugged, nearlyEmpty, mouse}, {false, 4, true}},
+      {{charging}, {true, 80, false}},
+      {{noCapacity}, {false, 0, true}},
+  };
+  for (const auto& c : cases) {
+    const TempFolder folder;
+    for (const Supply& supply : c.supplies) {
+      for (const auto& [name, value] : supply.attributes)
+        folder.Write(FromUtf8(std::string(supply.name) + "\\" + name), std::string(value) + "\n");
+    }
+    const PowerStatus status = ReadPowerStatus(folder.Host());
+    EXPECT_EQ(status.onMains, c.expected.onMains) << c.supplies.size();
+    EXPECT_EQ(status.percent, c.expected.percent) << c.supplies.size();
+    EXPECT_EQ(status.low, c.expected.low) << c.supplies.size();
+  }
+  const PowerStatus missing = ReadPowerStatus("/nonexistent");
+  EXPECT_TRUE(missing.onMains && missing.percent == 100 && !missing.low);
 }
 
 }  // namespace

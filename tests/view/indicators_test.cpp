@@ -59,7 +59,7 @@ TEST_F(Indicators, LowBatteryIsRed) {
   settings.Profile().Font(FontRole::Status).metrics.Set(FontMetricsWord::size, 30);
   OpenLongText();
   EXPECT_TRUE(BoxOf(kRed).IsEmpty());
-  view.getPowerStatus = [] { return BatteryState{false, 5, true}; };
+  view.getPowerStatus = [] { return PowerStatus{false, 5, true}; };
   view.CmdNextPage();
   EXPECT_FALSE(BoxOf(kRed).IsEmpty());
 }

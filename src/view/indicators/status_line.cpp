@@ -89,7 +89,7 @@ StatusLine LayOutStatusLine(const PageLook& look, const Font& font, const Status
            Format(u" %02d:%02d ", time.hour, time.minute));
   line.Add({Items::battery, Items::batteryAtLeft, u" 888%% ", TapCode::Battery, false},
            Format(u" %s%d%% ", battery.onMains ? u"~" : u" ", battery.percent),
-           battery.alarming ? std::optional(kBatteryAlarmColour) : std::nullopt);
+           battery.low ? std::optional(kBatteryAlarmColour) : std::nullopt);
   if (autoscrollPeriod)
     line.Add({Items::autoscrollPeriod, Items::autoscrollPeriodAtLeft, u" 888 "},
              Format(u" %d ", *autoscrollPeriod));

@@ -13,7 +13,7 @@ namespace folivo {
 // What the indicators show that only the interface thread may find out.
 struct DeviceStatus {
   DateTime time;
-  BatteryState battery;
+  PowerStatus battery;
   std::optional<int> autoscrollPeriod;  // while it runs
 };
 
