@@ -6,7 +6,6 @@
 namespace folivo {
 namespace {
 
-constexpr char16_t kNoBreakHyphen = 30;
 constexpr size_t kFirstCodePageChoice = 3;
 
 char16_t MapChar(char16_t c) {

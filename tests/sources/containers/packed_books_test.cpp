@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "sources/containers/container_table.h"
+#include "sources/decoders/decoder_table.h"
 #include "support/containers/chm_builder.h"
 #include "support/containers/palm_builder.h"
 #include "support/containers/rar_builder.h"
@@ -58,6 +59,26 @@ TEST(PackedBooks, ReadTheSameInAnyOrder) {
     const std::string whole = source.Read();
     EXPECT_TRUE(whole.starts_with(text));
     EXPECT_EQ(whole.find_first_not_of('\0', text.size()), std::string::npos);
+  }
+}
+
+// A book is read by jumps, and a jump must not unpack all that comes before it.
+TEST(PackedBooks, AJumpUnpacksOnlyTheRecordsThatItNeeds) {
+  const std::string text = SampleLines(1'000'000);
+  const std::pair<const char*, Bytes> books[] = {{"palm doc", BuildPalmDoc(text)}, {"tcr", BuildTcr(text)}};
+  for (const auto& [name, bytes] : books) {
+    SCOPED_TRACE(name);
+    FakeClock clock;
+    BookFile file(clock);
+    MemoryStream stream(file, bytes);
+    const auto decoder = ProbeDecoder(stream);
+    ASSERT_TRUE(decoder->Open());
+    for (const size_t position : {text.size() / 2, text.size() - 10, size_t{5000}}) {
+      stream.blocksRead = 0;
+      EXPECT_EQ(AsChars(decoder->ReadBytes(static_cast<SourceOffset>(position), 10)),
+                text.substr(position, 10));
+      EXPECT_LE(stream.blocksRead, 2) << position;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_reader.h"
+#include "support/containers/test_source.h"
 #include "support/test_book.h"
 #include "support/word/compound_file_builder.h"
 
@@ -15,21 +16,6 @@ Bytes Sample(size_t size) {
   for (uint32_t at = 0; at + sizeof at <= size; at += 64) std::memcpy(&bytes[at], &at, sizeof at);
   return bytes;
 }
-
-class MemoryStream : public BookStream {
- public:
-  MemoryStream(BookFile& book, ByteView bytes) : BookStream(book, StreamKind::Plain), bytes_(bytes) {
-    size = static_cast<int32_t>(bytes.size());
-  }
-  bool Open(TextView) override { return true; }
-
- private:
-  BlockResult ReadBlock(SourceOffset start, Bytes& block) override {
-    block = ToBytes(bytes_.subspan(start, block.size()));
-    return BlockResult::Done;
-  }
-  ByteView bytes_;
-};
 
 // The first bytes of a stream; nothing when the file or the stream does not open.
 std::optional<Bytes> ReadStream(ByteView file, TextView name, size_t size) {

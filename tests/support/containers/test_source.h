@@ -32,6 +32,26 @@ class TestSource {
   std::unique_ptr<TextDecoder> decoder;
 };
 
+// Bytes in memory as the stream of a book, counting the blocks that are read from it.
+class MemoryStream final : public BookStream {
+ public:
+  MemoryStream(BookFile& book, ByteView bytes) : BookStream(book, StreamKind::Plain), bytes_(bytes) {
+    size = static_cast<int32_t>(bytes.size());
+  }
+  bool Open(TextView /*requestedName*/) override { return true; }
+
+  int blocksRead = 0;
+
+ private:
+  BlockResult ReadBlock(SourceOffset start, Bytes& block) override {
+    ++blocksRead;
+    block = ToBytes(bytes_.subspan(start, block.size()));
+    return BlockResult::Done;
+  }
+
+  ByteView bytes_;
+};
+
 // The bytes with some of them overwritten.
 [[nodiscard]] Bytes Patched(Bytes bytes, size_t offset, ByteView patch);
 
