@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 
 #include "platform/file.h"
 #include "platform/path.h"
@@ -33,7 +35,68 @@ fs::path TemporaryBeside(const fs::path& target) {
          (".folivo2-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp");
 }
 
+struct ReplacementFault {
+  std::mutex mutex;
+  std::optional<ReplacementStep> step;
+  int successes = 0;
+  bool fired = false;
+};
+
+ReplacementFault& Fault() {
+  static ReplacementFault fault;
+  return fault;
+}
+
+// True when a test has made this step fail, as the system would: with errno set.
+bool Faulty(ReplacementStep step) {
+  ReplacementFault& fault = Fault();
+  const std::lock_guard lock(fault.mutex);
+  if (fault.step != step) return false;
+  if (fault.successes > 0) {
+    --fault.successes;
+    return false;
+  }
+  fault.fired = true;
+  errno = step == ReplacementStep::Create ? EACCES : EIO;
+  return true;
+}
+
+Descriptor CreateExclusive(const std::string& name, mode_t mode) {
+  if (Faulty(ReplacementStep::Create)) return Descriptor();
+  return Descriptor(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+}
+
+ssize_t WriteSome(int descriptor, ByteView bytes, int64_t position) {
+  return Faulty(ReplacementStep::Write) ? -1 : pwrite(descriptor, bytes.data(), bytes.size(), position);
+}
+
+bool Flush(int descriptor) { return !Faulty(ReplacementStep::Flush) && fsync(descriptor) == 0; }
+
+bool Rename(const std::string& from, const std::string& to) {
+  return !Faulty(ReplacementStep::Rename) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
+
+void SetReplacementFault(ReplacementStep step, int successes) {
+  ReplacementFault& fault = Fault();
+  const std::lock_guard lock(fault.mutex);
+  fault.step = step;
+  fault.successes = successes;
+  fault.fired = false;
+}
+
+void ClearReplacementFault() {
+  ReplacementFault& fault = Fault();
+  const std::lock_guard lock(fault.mutex);
+  fault.step.reset();
+}
+
+bool ReplacementFaultFired() {
+  ReplacementFault& fault = Fault();
+  const std::lock_guard lock(fault.mutex);
+  return fault.fired;
+}
 
 FileReplacement::FileReplacement(TextView path) : target_(FollowLinks(HostPath(path))) {
   struct stat old {};
@@ -44,7 +107,7 @@ FileReplacement::FileReplacement(TextView path) : target_(FollowLinks(HostPath(p
   std::string name;
   do {
     name = TemporaryBeside(target_);
-    descriptor_ = Descriptor(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    descriptor_ = CreateExclusive(name, mode);
   } while (!descriptor_ && errno == EEXIST);
   if (!descriptor_) return;
 
@@ -78,7 +141,7 @@ void FileReplacement::WriteOldContents() {
 
 void FileReplacement::WriteAt(int64_t position, ByteView bytes) {
   while (ok_ && !bytes.empty()) {
-    const ssize_t count = pwrite(descriptor_.Number(), bytes.data(), bytes.size(), position);
+    const ssize_t count = WriteSome(descriptor_.Number(), bytes, position);
     if (count > 0) {
       bytes = bytes.subspan(count);
       position += count;
@@ -90,8 +153,8 @@ void FileReplacement::WriteAt(int64_t position, ByteView bytes) {
 }
 
 bool FileReplacement::Commit() {
-  const bool replaced = std::exchange(ok_, false) && fsync(descriptor_.Number()) == 0 &&
-                        std::rename(temporary_.c_str(), target_.c_str()) == 0;
+  const bool replaced =
+      std::exchange(ok_, false) && Flush(descriptor_.Number()) && Rename(temporary_, target_);
   if (replaced) temporary_.clear();
   return replaced;
 }
