@@ -87,14 +87,14 @@ class FileReplacement {
   bool ok_ = false;
 };
 
-// The steps of writing a file whole, each of which a full or failing disk can make fail.
-enum class ReplacementStep : uint8_t { Create, Write, Flush, Rename };
+// What a full or failing disk can make fail: reading a file, and the steps of writing one whole.
+enum class FileStep : uint8_t { Read, Create, Write, Flush, Rename };
 
 // For tests of what such a failure leaves behind: from now on the step fails once it has worked
 // `successes` times, until the fault is cleared. Fired tells whether it has failed since it was set.
-void SetReplacementFault(ReplacementStep step, int successes);
-void ClearReplacementFault();
-[[nodiscard]] bool ReplacementFaultFired();
+void SetFileFault(FileStep step, int successes);
+void ClearFileFault();
+[[nodiscard]] bool FileFaultFired();
 
 // Nothing when the file cannot be read or is larger than maxSize.
 [[nodiscard]] std::optional<Bytes> ReadWholeFile(TextView path, size_t maxSize);

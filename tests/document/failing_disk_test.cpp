@@ -1,5 +1,5 @@
-// Whatever step of writing a file fails, the user's file is wholly the old one or wholly the new one,
-// nothing else is left in its folder, and the failure is reported.
+// Whatever step of reading the book or writing a file fails, the user's file is wholly the old one or wholly
+// the new one, nothing else is left in its folder, and the failure is reported.
 
 #include <algorithm>
 #include <functional>
@@ -22,10 +22,10 @@ namespace {
 // Sets a fault for the length of a scope.
 class DiskFault {
  public:
-  DiskFault(ReplacementStep step, int successes) { SetReplacementFault(step, successes); }
+  DiskFault(FileStep step, int successes) { SetFileFault(step, successes); }
   DiskFault(const DiskFault&) = delete;
   DiskFault& operator=(const DiskFault&) = delete;
-  ~DiskFault() { ClearReplacementFault(); }
+  ~DiskFault() { ClearFileFault(); }
 };
 
 std::vector<Text> NamesIn(const TempFolder& folder) {
@@ -36,16 +36,23 @@ std::vector<Text> NamesIn(const TempFolder& folder) {
   return names;
 }
 
+// False too when a failed read leaves the word or its source unfound.
 bool Correct(const TestBook& test, TextView word, TextView correction) {
-  const Position start = test.Find(word);
-  const auto range = SourceRangeOf(test.Parser(), start, start + static_cast<int>(word.size()) - 1).value();
-  const Text shown = Unescaped(ExtractEscapedSource(test.Parser(), range).value()).value();
-  return SaveEditedSource(test.Parser(), range, ReplaceAll(shown, word, correction));
+  try {
+    const Position start = test.Find(word);
+    const auto range = SourceRangeOf(test.Parser(), start, start + static_cast<int>(word.size()) - 1).value();
+    const Text shown = Unescaped(ExtractEscapedSource(test.Parser(), range).value()).value();
+    return SaveEditedSource(test.Parser(), range, ReplaceAll(shown, word, correction));
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 bool Reported(const TestBook& test) { return test.questions.back() == u"File converted!"; }
 
-const std::string kLines = SampleLines(40'000);  // several blocks, so several writes
+const std::string kLines = SampleLines(40'000);  // several writes
+// More than the reading cache holds, so that the copy reads the file again.
+const std::string kLongerThanTheCache = SampleLines(300'000);
 const std::string kFb2 =
     "<description><document-info><program-used>vi</program-used></document-info>"
     "</description><body><p>первая строка</p><p>" +
@@ -61,7 +68,9 @@ struct Case {
 std::unique_ptr<TestBook> Book(TextView name, std::string_view bytes, int codePage = kAutoCodePage) {
   auto test = std::make_unique<TestBook>();
   test->folder.Write(name, bytes);
-  if (!test->Open(name, {}, codePage)) throw std::runtime_error("the book does not open");
+  // Without the rebuild check of TestBook::Open, which the many openings here need not repeat.
+  if (!test->book.Open(test->folder.Path(name), {}, codePage))
+    throw std::runtime_error("the book does not open");
   return test;
 }
 
@@ -71,7 +80,7 @@ std::unique_ptr<TestBook> WithEarlierFile(std::unique_ptr<TestBook> test, TextVi
 }
 
 const Case kCases[] = {
-    {"a text book edited", [] { return Book(u"a.txt", kLines); },
+    {"a text book edited", [] { return Book(u"a.txt", kLongerThanTheCache); },
      [](TestBook& test) { return Correct(test, u"river", u"RIVER"); }, u"a.txt"},
     {"a UTF-16 FB2 book edited and stamped",
      [] { return Book(u"a.fb2", AsChars(EncodeText(FromUtf8(kFb2), kCodePageUtf16Be)), kCodePageUtf16Be); },
@@ -116,8 +125,8 @@ const Case kCases[] = {
 };
 
 TEST(FailingDisk, LeavesTheOldFileWholeOrTheNewOneAndSaysSo) {
-  const ReplacementStep steps[] = {ReplacementStep::Create, ReplacementStep::Write, ReplacementStep::Flush,
-                                   ReplacementStep::Rename};
+  const FileStep steps[] = {FileStep::Read, FileStep::Create, FileStep::Write, FileStep::Flush,
+                            FileStep::Rename};
   for (const Case& c : kCases) {
     const auto untouched = c.make();
     const std::string old = untouched->folder.Read(c.file);
@@ -127,14 +136,15 @@ TEST(FailingDisk, LeavesTheOldFileWholeOrTheNewOneAndSaysSo) {
     ASSERT_NE(written, old) << c.what;
 
     int failures = 0;
-    for (const ReplacementStep step : steps) {
+    for (const FileStep step : steps) {
       for (int successes = 0; successes < 100; ++successes) {
         const auto test = c.make();
+        test->answer = false;  // gives up reading
         bool done = false, fired = false;
         {
           const DiskFault fault(step, successes);
           done = c.write(*test);
-          fired = ReplacementFaultFired();
+          fired = FileFaultFired();
         }
         const std::string trace = std::string(c.what) + ", step " + std::to_string(int(step)) +
                                   " failing after " + std::to_string(successes);

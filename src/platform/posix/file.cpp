@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/path.h"
+#include "platform/posix/file_faults.h"
 
 namespace folivo {
 namespace {
@@ -38,6 +39,7 @@ std::optional<File> File::Open(TextView path) {
 std::optional<size_t> File::ReadAt(int64_t position, ByteSpan buffer) const {
   size_t done = 0;
   while (done < buffer.size()) {
+    if (Faulty(FileStep::Read)) return std::nullopt;
     const ssize_t count = pread(descriptor_.Number(), &buffer[done], buffer.size() - done, position + done);
     if (count == 0) break;
     if (count > 0) {

@@ -6,11 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
-#include <optional>
 
 #include "platform/file.h"
 #include "platform/path.h"
+#include "platform/posix/file_faults.h"
 
 namespace folivo {
 namespace {
@@ -35,68 +34,22 @@ fs::path TemporaryBeside(const fs::path& target) {
          (".folivo2-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp");
 }
 
-struct ReplacementFault {
-  std::mutex mutex;
-  std::optional<ReplacementStep> step;
-  int successes = 0;
-  bool fired = false;
-};
-
-ReplacementFault& Fault() {
-  static ReplacementFault fault;
-  return fault;
-}
-
-// True when a test has made this step fail, as the system would: with errno set.
-bool Faulty(ReplacementStep step) {
-  ReplacementFault& fault = Fault();
-  const std::lock_guard lock(fault.mutex);
-  if (fault.step != step) return false;
-  if (fault.successes > 0) {
-    --fault.successes;
-    return false;
-  }
-  fault.fired = true;
-  errno = step == ReplacementStep::Create ? EACCES : EIO;
-  return true;
-}
-
 Descriptor CreateExclusive(const std::string& name, mode_t mode) {
-  if (Faulty(ReplacementStep::Create)) return Descriptor();
+  if (Faulty(FileStep::Create)) return Descriptor();
   return Descriptor(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
 }
 
 ssize_t WriteSome(int descriptor, ByteView bytes, int64_t position) {
-  return Faulty(ReplacementStep::Write) ? -1 : pwrite(descriptor, bytes.data(), bytes.size(), position);
+  return Faulty(FileStep::Write) ? -1 : pwrite(descriptor, bytes.data(), bytes.size(), position);
 }
 
-bool Flush(int descriptor) { return !Faulty(ReplacementStep::Flush) && fsync(descriptor) == 0; }
+bool Flush(int descriptor) { return !Faulty(FileStep::Flush) && fsync(descriptor) == 0; }
 
 bool Rename(const std::string& from, const std::string& to) {
-  return !Faulty(ReplacementStep::Rename) && std::rename(from.c_str(), to.c_str()) == 0;
+  return !Faulty(FileStep::Rename) && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace
-
-void SetReplacementFault(ReplacementStep step, int successes) {
-  ReplacementFault& fault = Fault();
-  const std::lock_guard lock(fault.mutex);
-  fault.step = step;
-  fault.successes = successes;
-  fault.fired = false;
-}
-
-void ClearReplacementFault() {
-  ReplacementFault& fault = Fault();
-  const std::lock_guard lock(fault.mutex);
-  fault.step.reset();
-}
-
-bool ReplacementFaultFired() {
-  ReplacementFault& fault = Fault();
-  const std::lock_guard lock(fault.mutex);
-  return fault.fired;
-}
 
 FileReplacement::FileReplacement(TextView path) : target_(FollowLinks(HostPath(path))) {
   struct stat old {};
@@ -129,7 +82,7 @@ void FileReplacement::WriteOldContents() {
 
   Bytes buffer(64 << 10);
   while (ok_) {
-    const ssize_t count = read(old.Number(), buffer.data(), buffer.size());
+    const ssize_t count = Faulty(FileStep::Read) ? -1 : read(old.Number(), buffer.data(), buffer.size());
     if (count == 0) break;
     if (count > 0) {
       Write(ByteView(buffer).first(count));
