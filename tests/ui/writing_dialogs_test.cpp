@@ -29,13 +29,18 @@ TEST(WritingDialogs, SaveAsTxtPassesItsChoicesOn) {
   EXPECT_THAT(app.GetWindow().TakeMessages(), ElementsAre(u"File converted!"));
 }
 
-TEST(WritingDialogs, SourceViewStaysOpenOnOk) {
+TEST(WritingDialogs, SourceViewStaysOpenOnOkAndShowsALongSourceCut) {
   TestApp app;
   app.Open(u"a.html", "<html><p>one <b>two</b>\nthree</p> </html>");
   Drive(app, MenuCommand::ViewSource, [](DialogDriver& dialog) {
     dialog.ExpectSoundLayout();
     dialog.Ok();
     EXPECT_TRUE(folivo::Contains(dialog.FieldText(), u"<b>two</b>\r\nthree"));
+  });
+
+  app.Open(u"b.html", "<html><p>one</p><!--" + std::string(5000, 'x') + "--><p>two</p></html>");
+  Drive(app, MenuCommand::ViewSource, [](DialogDriver& dialog) {
+    EXPECT_EQ(dialog.FieldText(), u"<html><p>one</p><!--" + Text(4095 - 20, u'x'));
   });
 }
 
