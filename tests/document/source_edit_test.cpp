@@ -91,6 +91,11 @@ TEST(SourceEdit, IsRefusedWhenAnythingWouldBeLost) {
     EXPECT_EQ(test.folder.Read(u"a.txt"), c.file) << c.why;
   }
 
+  // A program could take such a file beside the archive for its settings.
+  const TestBook hidden(u"a.zip", BuildZip({{"texts/.profile", "one two"}}));
+  EXPECT_FALSE(Correct(hidden, u"two", u"2"));
+  EXPECT_EQ(hidden.folder.Read(u".profile"), "");
+
   const TestBook changed(u"a.txt", "one two");
   changed.folder.Write(u"a.txt", "written by another program");
   EXPECT_FALSE(Correct(changed, u"two", u"2"));

@@ -115,17 +115,20 @@ std::optional<Text> ExtractEscapedSource(BookParser& parser, SourceRange range) 
   return Escaped(text);
 }
 
-Text EditedBookPath(const Book& book) {
+std::optional<Text> EditedBookPath(const Book& book) {
   if (book.stream->kind != StreamKind::Zip) return book.path;
-  return Text(FolderOf(book.path)).append(FileNameOf(book.entryName));
+  const TextView name = FileNameOf(book.entryName);
+  if (name.empty() || name.starts_with(u'.')) return std::nullopt;
+  return Text(FolderOf(book.path)).append(name);
 }
 
 bool SaveEditedSource(BookParser& parser, SourceRange range, TextView newText) {
   const Book& book = parser.book;
-  const Text path = EditedBookPath(book);
-  const bool overArchive = book.stream->kind == StreamKind::Zip && GetFileInfo(path) == book.OpenedInfo();
+  const auto path = EditedBookPath(book);
+  if (!path) return false;
+  const bool overArchive = book.stream->kind == StreamKind::Zip && GetFileInfo(*path) == book.OpenedInfo();
   std::vector<Replacement> replacements{{range, EncodeText(newText, parser.codePage)}};
-  if (overArchive || path.size() > kMaxPathLength ||
+  if (overArchive || path->size() > kMaxPathLength ||
       ReadAll(replacements[0].bytes, parser.codePage) != newText)
     return false;
 
@@ -134,7 +137,7 @@ bool SaveEditedSource(BookParser& parser, SourceRange range, TextView newText) {
                         std::move(*stamp));
   }
   const BusyScope busy(book);
-  SourceCopy copy(parser.stream, path);
+  SourceCopy copy(parser.stream, *path);
   for (const Replacement& replacement : replacements) copy.Replace(replacement);
   return copy.Commit();
 }

@@ -21,7 +21,9 @@ struct SourceRange {
 [[nodiscard]] std::optional<Text> ExtractEscapedSource(BookParser& parser, SourceRange range);
 
 // Where an edit goes: the book's own file, or for a member of an archive a file beside the archive.
-[[nodiscard]] Text EditedBookPath(const Book& book);
+// Nothing for a member whose name would make that a hidden file, which programs may take for their
+// settings.
+[[nodiscard]] std::optional<Text> EditedBookPath(const Book& book);
 
 // Writes the source, with the range replaced, to EditedBookPath. After a failure every file is as
 // it was. The open book goes on reading the old text until it is opened again.

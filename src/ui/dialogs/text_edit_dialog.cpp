@@ -90,7 +90,8 @@ bool EditSelection(Shell& shell) {
   Book& book = shell.currentBook;
   const PositionRange selection = shell.readerView.GetSelectionRange();
   const auto range = SourceRangeOf(*book.parser, selection.start, selection.end);
-  if (!range || range->Size() > kMaxEditedSourceBytes) return false;
+  const auto path = EditedBookPath(book);
+  if (!range || range->Size() > kMaxEditedSourceBytes || !path) return false;
   const auto escaped = ExtractEscapedSource(*book.parser, *range);
   if (!escaped || escaped->empty()) return escaped.has_value();
 
@@ -100,12 +101,11 @@ bool EditSelection(Shell& shell) {
   if (!dialog.Run() || !dialog.edited) return true;
   if (!book.isOpen) return false;
 
-  const Text path = EditedBookPath(book);
-  const bool replacesOther = path != book.path && !IsNameFree(path);
-  if (replacesOther && !shell.ShowMessage(Format(UiText::ReplaceFileQuestion, path), MessageKind::Question))
+  const bool replacesOther = *path != book.path && !IsNameFree(*path);
+  if (replacesOther && !shell.ShowMessage(Format(UiText::ReplaceFileQuestion, *path), MessageKind::Question))
     return true;
   if (!book.isOpen || !SaveEditedSource(*book.parser, *range, *dialog.edited)) return false;
-  OpenEditedBook(shell, path);
+  OpenEditedBook(shell, *path);
   return true;
 }
 
