@@ -77,6 +77,27 @@ TEST(Shell, ABookOpensWhereAndHowItWasLeft) {
   EXPECT_EQ(app.GetBook().parser->codePage, kCodePageLatin);
 }
 
+TEST(Shell, ABookReopenedUnderADialogKeepsItsPlaceAtTheBeginningToo) {
+  TestApp app;
+  app.Open(u"book.txt", LongText());
+  const auto reopened = [&] {
+    app.View().Activate(false);
+    app.GetShell().ReopenCurrentBook();
+    app.View().Activate(true);
+    return app.View().PageStart();
+  };
+  app.Command(MenuCommand::NextPage);
+  const int second = app.View().PageStart();
+  EXPECT_EQ(reopened(), second);
+
+  app.Command(MenuCommand::PreviousPage);
+  ASSERT_EQ(app.View().PageStart(), 0);
+  EXPECT_EQ(reopened(), 0);
+  EXPECT_EQ(app.GetShell().recentList.entries[0].position, 0);
+  app.Command(MenuCommand::GoToBegin);
+  EXPECT_EQ(app.View().PageStart(), 0);
+}
+
 TEST(Shell, AFailedOpenLeavesNoBookButKeepsThePlaceWhichAShorterFileCuts) {
   TestApp app;
   const Text path = app.Open(u"book.txt", LongText());

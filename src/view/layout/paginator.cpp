@@ -60,7 +60,9 @@ LaidOutPage Paginator::SetLines(Position start) {
 
 LaidOutPage Paginator::LayoutPage(Position start, PagingDirection direction) {
   LaidOutPage page = SetLines(std::clamp(start, 0, document_.length));
-  if (direction == PagingDirection::Forward && !page.lines.empty() && HasTextAfter(page))
+  // The book's beginning is one place however it was reached, or a page laid out again from there
+  // would move on past the mark of the first paragraph.
+  if (direction == PagingDirection::Forward && page.start > 0 && !page.lines.empty() && HasTextAfter(page))
     page.start = page.lines.front().start;
   for (const Mark& mark : document_.marks.Marks()) MarkCells(page, mark);
   return page;

@@ -6,7 +6,7 @@
 namespace folivo {
 
 // Blank lines at the top of a page take no room. Its start moves past them, unless it was reached by
-// paging back.
+// paging back or is the beginning of the book.
 enum class PagingDirection { Forward, Backward };
 
 // Sets pages of a document and finds where their neighbours start. It keeps nothing between calls
