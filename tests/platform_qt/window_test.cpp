@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/qt/key_translation.h"
+#include "platform/qt/soft_key_bar.h"
 #include "platform/qt/window_manager.h"
 #include "platform/registry.h"
 #include "support/fake_timers.h"
@@ -153,6 +154,20 @@ TEST_F(RealWindow, ClicksReachThePenTheSoftKeysAndTheToolbar) {
   click(90, 630);
   click(470, 630);
   EXPECT_THAT(calls, ElementsAre(17, 0, 1, 99));
+}
+
+TEST(SoftKeys, ANarrowBarShrinksTheCaptionsBeforeItCutsThem) {
+  StartOffscreenToolkit();
+  SoftKeyBar bar(nullptr);
+  bar.SetContent({{u"Меню"}, {u"Действия"}});
+  bar.show();
+  for (const int width : {480, 140, 100}) {
+    bar.resize(width, 30);
+    EXPECT_EQ(bar.ShownCaption(SoftKey::Left), u"Меню"_qs) << width;
+    EXPECT_EQ(bar.ShownCaption(SoftKey::Right), u"Действия"_qs) << width;
+  }
+  bar.resize(40, 30);
+  EXPECT_NE(bar.ShownCaption(SoftKey::Right), u"Действия"_qs);
 }
 
 TEST_F(RealWindow, MenusWorkByTheKeyboard) {

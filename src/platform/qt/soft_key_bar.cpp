@@ -14,10 +14,10 @@ namespace folivo {
 namespace {
 
 constexpr int kSoftKeyCount = 2;
-constexpr int kFontPixels = 14;
+constexpr int kFontPixels = 14, kSmallestFontPixels = 10;
 constexpr int kMinHeight = 30;
 constexpr int kPicturePadding = 3;
-constexpr int kCaptionPadding = 14;
+constexpr int kCaptionPadding = 14, kTightCaptionPadding = 4;
 constexpr int kHoverAlpha = 18, kPressedAlpha = 40, kRuleAlpha = 45;
 
 QColor Translucent(QColor colour, int alpha) {
@@ -31,6 +31,7 @@ SoftKeyBar::SoftKeyBar(QWidget* parent) : QWidget(parent), buttons_(kSoftKeyCoun
   QFont caption = font();
   caption.setPixelSize(kFontPixels);
   setFont(caption);
+  FitCaptions();
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -45,6 +46,7 @@ void SoftKeyBar::SetContent(const MenuBarContent& content) {
   add(content.right);
   std::ranges::for_each(content.toolbar, add);
   hovered_ = pressed_ = kNoButton;
+  FitCaptions();
   updateGeometry();
   update();
 }
@@ -65,6 +67,11 @@ std::optional<int> SoftKeyBar::ShowMenu(SoftKey key, const Menu& menu) {
 
 QString SoftKeyBar::Caption(SoftKey key) const { return buttons_[static_cast<size_t>(key)].caption; }
 
+QString SoftKeyBar::ShownCaption(SoftKey key) const {
+  const auto index = static_cast<int>(key);
+  return QFontMetrics(fit_.font).elidedText(Caption(key), Qt::ElideRight, CaptionRoom(index).width());
+}
+
 QSize SoftKeyBar::sizeHint() const {
   int tallest = 0;
   for (const Button& button : buttons_) tallest = std::max(tallest, button.picture.height());
@@ -72,11 +79,50 @@ QSize SoftKeyBar::sizeHint() const {
   return {0, std::max(kMinHeight, pictureRow)};
 }
 
-// Two captions share the bar; pictures stand in a row from the left, squeezed when they must be.
+bool SoftKeyBar::HasCaptionsOnly() const {
+  return buttons_.size() == kSoftKeyCount && buttons_[0].picture.isNull();
+}
+
+// Each caption has half the bar while it fits there. A narrow bar gives up the padding first and
+// then the size of the font, and splits the rest by what each caption needs; only then are they cut.
+void SoftKeyBar::FitCaptions() {
+  fit_ = {font(), kCaptionPadding, width() / 2};
+  if (!HasCaptionsOnly()) return;
+  const auto needs = [&](const QFont& font, int padding) {
+    const QFontMetrics metrics(font);
+    return std::pair{metrics.horizontalAdvance(buttons_[0].caption) + 2 * padding,
+                     metrics.horizontalAdvance(buttons_[1].caption) + 2 * padding};
+  };
+  if (const auto [left, right] = needs(fit_.font, kCaptionPadding); std::max(left, right) <= width() / 2)
+    return;
+
+  std::pair<int, int> need;
+  for (int pixels = kFontPixels; pixels >= kSmallestFontPixels; --pixels) {
+    fit_.font.setPixelSize(pixels);
+    for (fit_.padding = kCaptionPadding; fit_.padding >= kTightCaptionPadding; fit_.padding -= 2) {
+      need = needs(fit_.font, fit_.padding);
+      if (need.first + need.second <= width()) {
+        fit_.split = need.first + (width() - need.first - need.second) / 2;
+        return;
+      }
+    }
+  }
+  fit_.padding = kTightCaptionPadding;
+  fit_.split = width() * need.first / std::max(need.first + need.second, 1);
+}
+
+QRect SoftKeyBar::CaptionRoom(int index) const {
+  return ButtonRect(index).adjusted(fit_.padding, 1, -fit_.padding, 0);
+}
+
+// Pictures stand in a row from the left, squeezed when they must be.
 QRect SoftKeyBar::ButtonRect(int index) const {
+  if (HasCaptionsOnly()) {
+    return index == 0 ? QRect(0, 0, fit_.split, height())
+                      : QRect(fit_.split, 0, width() - fit_.split, height());
+  }
   const int count = static_cast<int>(buttons_.size());
-  const bool captionsOnly = count == kSoftKeyCount && buttons_[0].picture.isNull();
-  const int row = captionsOnly ? width() : std::min(width(), count * (height() + 2 * kPicturePadding));
+  const int row = std::min(width(), count * (height() + 2 * kPicturePadding));
   const int left = row * index / count;
   return {left, 0, row * (index + 1) / count - left, height()};
 }
@@ -87,6 +133,8 @@ int SoftKeyBar::ButtonAt(QPoint point) const {
   }
   return kNoButton;
 }
+
+void SoftKeyBar::resizeEvent(QResizeEvent*) { FitCaptions(); }
 
 void SoftKeyBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -104,10 +152,10 @@ void SoftKeyBar::PaintButton(QPainter& painter, int index) const {
   }
 
   if (button.picture.isNull()) {
-    const QRect room = area.adjusted(kCaptionPadding, 1, -kCaptionPadding, 0);
     painter.setPen(ink);
-    painter.drawText(room, Qt::AlignVCenter | (index == 0 ? Qt::AlignLeft : Qt::AlignRight),
-                     fontMetrics().elidedText(button.caption, Qt::ElideRight, room.width()));
+    painter.setFont(fit_.font);
+    painter.drawText(CaptionRoom(index), Qt::AlignVCenter | (index == 0 ? Qt::AlignLeft : Qt::AlignRight),
+                     ShownCaption(static_cast<SoftKey>(index)));
     return;
   }
 
