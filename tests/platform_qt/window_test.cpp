@@ -173,6 +173,22 @@ TEST_F(RealWindow, MenusWorkByTheKeyboard) {
   }
 }
 
+// The window is the device's screen, so a submenu that has no room on the right opens on the left.
+TEST_F(RealWindow, SubmenusStayWithinTheWindow) {
+  const Menu menu = {{.caption = u"more", .children = {{u"a long inner item", 1}, {u"another", 2}}}};
+  QRect submenu;
+  QTimer::singleShot(0, [&] {
+    QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_Right);
+    QTimer::singleShot(0, [&] {
+      submenu = QApplication::activePopupWidget()->geometry();
+      QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_F2);
+    });
+  });
+  EXPECT_EQ(window->ShowSoftKeyMenu(SoftKey::Right, menu), std::nullopt);
+  const QRect screen(window->mapToGlobal(QPoint(0, 0)), window->size());
+  EXPECT_TRUE(screen.contains(submenu)) << submenu.x() << "," << submenu.y();
+}
+
 TEST_F(RealWindow, AMessageTakesTheKeyboardAndGivesItBack) {
   const struct {
     std::vector<Qt::Key> keys;
