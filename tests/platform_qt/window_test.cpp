@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -210,6 +211,19 @@ TEST_F(RealWindow, AMessageTakesTheKeyboardAndGivesItBack) {
     EXPECT_EQ(QApplication::focusWidget(), &Page());
     window->onActivate = nullptr;
   }
+}
+
+TEST_F(RealWindow, AMessageBreaksItsLinesWhereverTheyEnd) {
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->wordWrap()) shown = label->text();
+    }
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  EXPECT_FALSE(window->ShowMessageBox(
+      {MessageKind::Question, u"?", u"one \n\r\"two\"\r\nthree\rfour", u"yes", u"no"}));
+  EXPECT_EQ(shown, "one \n\"two\"\nthree\nfour");
 }
 
 TEST_F(RealWindow, TheKeyboardReturnsThroughNestedPanes) {
