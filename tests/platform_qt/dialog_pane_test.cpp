@@ -190,6 +190,18 @@ TEST_F(Pane, ANumberFieldTakesDigitsAndCounts) {
   });
 }
 
+TEST_F(Pane, ANumberCountsSidewaysWithItsButtonsSideBySide) {
+  DialogPane& rows = Begin();
+  rows.AddRow({rows.MakeLineEdit({.digitsOnly = true, .countsUpTo = 9, .countsSideways = true})});
+  Run([&](DialogDriver& dialog) {
+    dialog.Type(u"5");
+    for (const auto& [key, shown] : {std::pair(Key::Right, u"6"), {Key::Left, u"5"}, {Key::Up, u"6"}}) {
+      dialog.Press(key);
+      EXPECT_EQ(dialog.FieldText(), shown);
+    }
+  });
+}
+
 TEST_F(Pane, ATextAreaKeepsItsCharactersAndItsLimit) {
   TextAreaControl& area = Begin().MakeTextArea({.maxLength = 8});
   int changes = 0;
