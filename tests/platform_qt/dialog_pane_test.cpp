@@ -137,6 +137,28 @@ TEST_F(Pane, TheLastControlComesIntoViewWithTheRowsBelowIt) {
   });
 }
 
+TEST_F(Pane, TheArrowsOfTheBarScrollAPageAtATime) {
+  window->resize(240, 320);
+  DialogPane& rows = Begin();
+  for (int i = 0; i < 20; ++i) rows.AddRow({rows.MakeCheckBox(Format(u"%d", i))});
+  Run([&](DialogDriver&) {
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* each : window->findChildren<QScrollBar*>()) {
+      if (each->isVisible()) bar = each;
+    }
+    ASSERT_TRUE(bar);
+    ASSERT_GT(bar->maximum(), bar->pageStep());
+    const auto step = [bar](QAbstractSlider::SliderAction action, int expected) {
+      bar->triggerAction(action);
+      EXPECT_EQ(bar->value(), expected);
+    };
+    step(QAbstractSlider::SliderSingleStepAdd, bar->pageStep());
+    for (int i = 0; i < 20; ++i) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    step(QAbstractSlider::SliderSingleStepSub, bar->maximum() - bar->pageStep());
+  });
+}
+
 TEST_F(Pane, TheKeyboardGoesBackToWhatWasCovered) {
   window->Show();
   QWidget* page = Focus();
