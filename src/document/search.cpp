@@ -8,12 +8,21 @@ namespace {
 constexpr char16_t kWildcard = u'?';
 constexpr char16_t kStressAccent = 0x0301;
 
+Text OneBlankPerRun(TextView pattern) {
+  Text collapsed;
+  for (const char16_t c : pattern) {
+    if (c != u' ' || collapsed.empty() || collapsed.back() != u' ') collapsed += c;
+  }
+  return collapsed;
+}
+
 class Search {
  public:
+  // A run of blanks in the pattern stands for one, as one in the text stands for a run.
   Search(BookParser& parser, TextView pattern)
-      : parser_(parser), searchLower_(ToLower(pattern)), searchUpper_(ToUpper(searchLower_)) {}
-
-  [[nodiscard]] const Text& UpperPattern() const { return searchUpper_; }
+      : parser_(parser),
+        searchLower_(ToLower(OneBlankPerRun(pattern))),
+        searchUpper_(ToUpper(searchLower_)) {}
 
   struct Match {
     Position start;
@@ -86,8 +95,9 @@ Position WordStart(BookParser& parser, Position position) {
 
 std::optional<Position> FindText(BookParser& parser, Position from) {
   Book& book = parser.book;
-  Search search(parser, book.settings.findText.View());
-  book.settings.findText.Assign(search.UpperPattern());
+  const Text pattern(book.settings.findText.View());
+  Search search(parser, pattern);
+  book.settings.findText.Assign(ToUpper(ToLower(pattern)));
 
   const BusyScope busy(book);
   const auto match = search.ScanForPattern(from);

@@ -78,6 +78,8 @@ struct LineEditOptions {
   // Adds buttons, and gives the Up and Down keys, that count from 0 to this number.
   std::optional<int> countsUpTo;
   bool countWraps = false;
+  // The buttons side by side, and the Left and Right keys counting as well.
+  bool countsSideways = false;
 };
 
 struct TextAreaOptions {

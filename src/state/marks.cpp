@@ -24,6 +24,10 @@ constexpr size_t kMaxTitleLength = decltype(BookmarkRecord::title)::kMaxLength;
 
 bool IsMarker(const Mark& mark) { return mark.kind == MarkKind::Marker; }
 
+bool Touches(const Mark& mark, int start, int end) {
+  return IsMarker(mark) && mark.end >= start && mark.start <= end;
+}
+
 void PutMark(ByteWriter& file, const Mark& mark) {
   const Mark stored = IsMarker(mark) ? mark : Mark{};
   file.U32Le(stored.start).U32Le(stored.end);
@@ -124,12 +128,16 @@ void BookMarks::AddMark(int start, int end, MarkKind kind) {
 
   bool touched = false;
   for (Mark& mark : marks_) {
-    if (!IsMarker(mark) || mark.end < start || mark.start > end) continue;
+    if (!Touches(mark, start, end)) continue;
     mark = {};
     touched = true;
   }
   if (!touched) marks_.push_back({kind, start, end});
   SaveChange();
+}
+
+bool BookMarks::TouchesMarker(int start, int end) const {
+  return std::ranges::any_of(marks_, [=](const Mark& mark) { return Touches(mark, start, end); });
 }
 
 void BookMarks::ClearSearchMarks() {

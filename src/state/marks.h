@@ -51,6 +51,8 @@ class BookMarks {
 
   // Ends the search hit. A marker that touches others removes them instead of being added.
   void AddMark(int start, int end, MarkKind kind);
+  // Whether a marker overlaps the range or meets one of its ends.
+  [[nodiscard]] bool TouchesMarker(int start, int end) const;
   void ClearSearchMarks();
 
   // The start of the nearest marker after, or before, the position. Both end the search hit.

@@ -140,8 +140,15 @@ TEST(Search, IgnoresCaseAccentsAndRunsOfBlanks) {
     TextView pattern;
     TextView foundAt;
   } cases[] = {
-      {u"ёЖИК В ТУМАНЕ", u"Ёжик"}, {u"жик", u"жик"}, {u"?ума", u"тума"}, {u"не,?ко", u"не,"},
-      {u"конец", u"конец"},        {u"ёжикв", {}},   {u"конец!", {}},    {u"", {}},
+      {u"ёЖИК В ТУМАНЕ", u"Ёжик"},
+      {u"жик", u"жик"},
+      {u"?ума", u"тума"},
+      {u"не,?ко", u"не,"},
+      {u"конец", u"конец"},
+      {u"не,  конец", u"не,"},
+      {u"ёжикв", {}},
+      {u"конец!", {}},
+      {u"", {}},
   };
   for (const auto& c : cases) {
     test.settings.findText.Assign(c.pattern);

@@ -137,6 +137,28 @@ TEST_F(Pane, TheLastControlComesIntoViewWithTheRowsBelowIt) {
   });
 }
 
+TEST_F(Pane, TheArrowsOfTheBarScrollAPageAtATime) {
+  window->resize(240, 320);
+  DialogPane& rows = Begin();
+  for (int i = 0; i < 20; ++i) rows.AddRow({rows.MakeCheckBox(Format(u"%d", i))});
+  Run([&](DialogDriver&) {
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* each : window->findChildren<QScrollBar*>()) {
+      if (each->isVisible()) bar = each;
+    }
+    ASSERT_TRUE(bar);
+    ASSERT_GT(bar->maximum(), bar->pageStep());
+    const auto step = [bar](QAbstractSlider::SliderAction action, int expected) {
+      bar->triggerAction(action);
+      EXPECT_EQ(bar->value(), expected);
+    };
+    step(QAbstractSlider::SliderSingleStepAdd, bar->pageStep());
+    for (int i = 0; i < 20; ++i) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    step(QAbstractSlider::SliderSingleStepSub, bar->maximum() - bar->pageStep());
+  });
+}
+
 TEST_F(Pane, TheKeyboardGoesBackToWhatWasCovered) {
   window->Show();
   QWidget* page = Focus();
@@ -187,6 +209,18 @@ TEST_F(Pane, ANumberFieldTakesDigitsAndCounts) {
     EXPECT_THAT(events, ElementsAre());
     dialog.Press(Key::Escape);
     EXPECT_THAT(events, ElementsAre("back"));
+  });
+}
+
+TEST_F(Pane, ANumberCountsSidewaysWithItsButtonsSideBySide) {
+  DialogPane& rows = Begin();
+  rows.AddRow({rows.MakeLineEdit({.digitsOnly = true, .countsUpTo = 9, .countsSideways = true})});
+  Run([&](DialogDriver& dialog) {
+    dialog.Type(u"5");
+    for (const auto& [key, shown] : {std::pair(Key::Right, u"6"), {Key::Left, u"5"}, {Key::Up, u"6"}}) {
+      dialog.Press(key);
+      EXPECT_EQ(dialog.FieldText(), shown);
+    }
   });
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -188,6 +189,22 @@ TEST_F(RealWindow, MenusWorkByTheKeyboard) {
   }
 }
 
+// The window is the device's screen, so a submenu that has no room on the right opens on the left.
+TEST_F(RealWindow, SubmenusStayWithinTheWindow) {
+  const Menu menu = {{.caption = u"more", .children = {{u"a long inner item", 1}, {u"another", 2}}}};
+  QRect submenu;
+  QTimer::singleShot(0, [&] {
+    QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_Right);
+    QTimer::singleShot(0, [&] {
+      submenu = QApplication::activePopupWidget()->geometry();
+      QTest::keyPress(QApplication::activePopupWidget(), Qt::Key_F2);
+    });
+  });
+  EXPECT_EQ(window->ShowSoftKeyMenu(SoftKey::Right, menu), std::nullopt);
+  const QRect screen(window->mapToGlobal(QPoint(0, 0)), window->size());
+  EXPECT_TRUE(screen.contains(submenu)) << submenu.x() << "," << submenu.y();
+}
+
 TEST_F(RealWindow, AMessageTakesTheKeyboardAndGivesItBack) {
   const struct {
     std::vector<Qt::Key> keys;
@@ -209,6 +226,19 @@ TEST_F(RealWindow, AMessageTakesTheKeyboardAndGivesItBack) {
     EXPECT_EQ(QApplication::focusWidget(), &Page());
     window->onActivate = nullptr;
   }
+}
+
+TEST_F(RealWindow, AMessageBreaksItsLinesWhereverTheyEnd) {
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->wordWrap()) shown = label->text();
+    }
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  EXPECT_FALSE(window->ShowMessageBox(
+      {MessageKind::Question, u"?", u"one \n\r\"two\"\r\nthree\rfour", u"yes", u"no"}));
+  EXPECT_EQ(shown, "one \n\"two\"\nthree\nfour");
 }
 
 TEST_F(RealWindow, TheKeyboardReturnsThroughNestedPanes) {

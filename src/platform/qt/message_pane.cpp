@@ -31,9 +31,16 @@ QLabel* MakeIcon(MessageKind kind) {
   return label;
 }
 
+// A zero-width space lets a long path break. Line ends come as CR LF, and in some texts as LF CR.
+QString LinesOf(TextView text) {
+  return ToQt(ReplaceAll(text, u"\\", u"\\\u200B"))
+      .replace("\r\n", "\n")
+      .replace("\n\r", "\n")
+      .replace('\r', '\n');
+}
+
 QLabel* MakeLabel(TextView text) {
-  // A zero-width space lets a long path break.
-  auto* label = new QLabel(ToQt(ReplaceAll(text, u"\\", u"\\\u200B")));
+  auto* label = new QLabel(LinesOf(text));
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setMinimumWidth(1);

@@ -1,5 +1,7 @@
 #include "platform/qt/popup_menu.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -21,7 +23,8 @@ constexpr auto kMenuStyle = R"(
 
 class PopupMenu final : public QMenu {
  public:
-  PopupMenu(const Menu& menu, QWidget& parent) : QMenu(&parent) {
+  // The screen is the window of the device, so the menu and its submenus stay within it.
+  PopupMenu(const Menu& menu, QWidget& parent, const QWidget& screen) : QMenu(&parent), screen_(screen) {
     setFont(parent.font());
     for (const MenuItem& item : menu) Add(item);
   }
@@ -33,7 +36,7 @@ class PopupMenu final : public QMenu {
       return;
     }
     QAction* action =
-        item.children.empty() ? addAction(QString()) : addMenu(new PopupMenu(item.children, *this));
+        item.children.empty() ? addAction(QString()) : addMenu(new PopupMenu(item.children, *this, screen_));
     action->setText(ToQt(item.caption).replace("&", "&&"));
     action->setData(item.command);
     action->setEnabled(item.enabled);
@@ -43,8 +46,22 @@ class PopupMenu final : public QMenu {
 
   // Highlights the first item of the outermost menu. Naming it as the active one would open its submenu.
   void showEvent(QShowEvent*) override {
+    const auto* outer = qobject_cast<QMenu*>(parent());
+    move(PlaceOnScreen(outer));
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    if (!qobject_cast<QMenu*>(parent())) QMenu::keyPressEvent(&down);
+    if (!outer) QMenu::keyPressEvent(&down);
+  }
+
+  // A submenu that would leave the screen on the right opens on the left of its menu instead.
+  [[nodiscard]] QPoint PlaceOnScreen(const QMenu* outer) const {
+    const QRect screen(screen_.mapToGlobal(QPoint(0, 0)), screen_.size());
+    QRect place = geometry();
+    if (outer && place.right() > screen.right()) place.moveRight(outer->geometry().left() - 1);
+    place.moveRight(std::min(place.right(), screen.right()));
+    place.moveLeft(std::max(place.left(), screen.left()));
+    place.moveBottom(std::min(place.bottom(), screen.bottom()));
+    place.moveTop(std::max(place.top(), screen.top()));
+    return place.topLeft();
   }
 
   void keyPressEvent(QKeyEvent* event) override {
@@ -54,12 +71,14 @@ class PopupMenu final : public QMenu {
       ClosePopups();
     }
   }
+
+  const QWidget& screen_;
 };
 
 }  // namespace
 
 std::optional<int> PopUpMenu(QWidget& owner, const Menu& menu, QPoint point, Qt::Corner corner) {
-  PopupMenu popup(menu, owner);
+  PopupMenu popup(menu, owner, *owner.window());
   popup.setStyleSheet(kMenuStyle);
   // A click on the soft key closes its menu, and must not open it again.
   popup.setAttribute(Qt::WA_NoMouseReplay);

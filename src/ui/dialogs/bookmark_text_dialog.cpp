@@ -70,8 +70,11 @@ void AddBookmark(Shell& shell, Scope scope) {
     } else {
       book.parser->AddBookmark(book.selectedText, view.PageStart());
     }
-    if (range.start >= 0 && range.end >= 0 && shell.settings.listFlags.Get(ListFlags::bookmarkSetsMarker)) {
-      book.parser->marks.AddMark(range.start, range.end, MarkKind::Marker);
+    // The marker adds to what is highlighted already, as a marker over markers would take that away.
+    BookMarks& marks = book.parser->marks;
+    if (range.start >= 0 && range.end >= 0 && shell.settings.listFlags.Get(ListFlags::bookmarkSetsMarker) &&
+        !marks.TouchesMarker(range.start, range.end)) {
+      marks.AddMark(range.start, range.end, MarkKind::Marker);
     }
   }
   view.RequestRelayout();

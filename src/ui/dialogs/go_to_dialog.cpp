@@ -46,7 +46,8 @@ class GoToDialog : public Dialog {
       LineEdit({.maxLength = std::max(kUsualDigits, static_cast<int>(Format(u"%d", last_).size())),
                 .digitsOnly = true,
                 .countsUpTo = last_,
-                .countWraps = shell.IsPocketPc()});
+                .countWraps = shell.IsPocketPc(),
+                .countsSideways = !shell.IsPocketPc()});
 };
 
 // A jump goes back to the start of a word, which from a page's first position leads into the page before.

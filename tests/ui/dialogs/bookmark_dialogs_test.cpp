@@ -46,6 +46,7 @@ TEST_F(BookmarkDialogs, ThePageIsOfferedCutShortAndMarkedOnlyWhenSaved) {
   EXPECT_THAT(Marks().Marks(), IsEmpty());
 
   const int marked = Add(Command::AddBookmark, u"one");
+  Drive(app, Command::AddGlobalBookmark, [](DialogDriver& dialog) { dialog.Ok(); });
   app.Settings().listFlags.Set(ListFlags::bookmarkSetsMarker, false);
   Add(Command::AddBookmark, u"two");
   EXPECT_EQ(Marks().Bookmarks().size(), 2U);

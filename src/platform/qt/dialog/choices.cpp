@@ -10,7 +10,7 @@
 namespace folivo {
 namespace {
 
-constexpr int kDropDownRows = 10;
+constexpr int kDropDownRows = 8;  // as many as the dialogs show of a dropped-down list
 // An item longer than so many line heights may be cut short rather than break its row.
 constexpr int kLongItem = 11;
 

@@ -24,7 +24,8 @@ void LineEditWidget::SetText(TextView text) { setText(ToQt(text)); }
 int LineEditWidget::MinimumWidth() const { return ControlWidget::MinimumWidth() + Buttons().width(); }
 
 QRect LineEditWidget::Buttons() const {
-  const int side = options_.countsUpTo ? theme.lineHeight + theme.padding : 0;
+  const int buttons = options_.countsSideways ? 2 : 1;
+  const int side = options_.countsUpTo ? buttons * (theme.lineHeight + theme.padding) : 0;
   return {width() - side, 0, side, height()};
 }
 
@@ -42,14 +43,28 @@ void LineEditWidget::paintEvent(QPaintEvent* event) {
   if (!options_.countsUpTo) return;
   QPainter painter(this);
   const QRectF buttons = Buttons();
+  if (options_.countsSideways) {
+    const QRectF half(buttons.topLeft(), QSizeF(buttons.width() / 2, buttons.height()));
+    theme.DrawChevron(painter, half, {-1, 0}, theme.text);
+    theme.DrawChevron(painter, half.translated(half.width(), 0), {1, 0}, theme.text);
+    return;
+  }
   const double shift = buttons.height() / 5;
   theme.DrawChevron(painter, buttons.translated(0, -shift), {0, -1}, theme.text);
   theme.DrawChevron(painter, buttons.translated(0, shift), {0, 1}, theme.text);
 }
 
+int LineEditWidget::StepOf(int key) const {
+  if (!options_.countsUpTo) return 0;
+  if (key == Qt::Key_Up) return 1;
+  if (key == Qt::Key_Down) return -1;
+  if (!options_.countsSideways) return 0;
+  return key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+}
+
 void LineEditWidget::keyPressEvent(QKeyEvent* event) {
-  if (options_.countsUpTo && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-    Count(event->key() == Qt::Key_Up ? 1 : -1);
+  if (const int step = StepOf(event->key())) {
+    Count(step);
   } else {
     QLineEdit::keyPressEvent(event);
   }
@@ -57,7 +72,10 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event) {
 
 void LineEditWidget::mousePressEvent(QMouseEvent* event) {
   if (!Buttons().contains(event->position().toPoint())) return QLineEdit::mousePressEvent(event);
-  Count(event->position().y() < height() / 2.0 ? 1 : -1);
+  const QPointF centre = QRectF(Buttons()).center();
+  const bool up =
+      options_.countsSideways ? event->position().x() > centre.x() : event->position().y() < centre.y();
+  Count(up ? 1 : -1);
 }
 
 void LineEditWidget::mouseDoubleClickEvent(QMouseEvent* event) {

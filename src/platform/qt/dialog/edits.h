@@ -29,6 +29,8 @@ class LineEditWidget final : public ControlWidget<QLineEdit, EditControl> {
   // Empty for a field that does not count.
   [[nodiscard]] QRect Buttons() const;
   void Count(int step);
+  // Of a key that counts: 1 up, -1 down, else 0.
+  [[nodiscard]] int StepOf(int key) const;
 
   const LineEditOptions options_;
 };

@@ -48,7 +48,6 @@ bool HaveSameShares(const std::vector<Place>& a, const std::vector<Place>& b) {
 RowPanel::RowPanel(const Theme& theme, QWidget* parent)
     : QWidget(parent), theme_(theme), sheet_(new QWidget(this)), scrollBar_(new QScrollBar(this)) {
   setStyleSheet(theme.StyleSheet());
-  scrollBar_->setSingleStep(theme.lineHeight);
   scrollBar_->setContextMenuPolicy(Qt::PreventContextMenu);
   connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int top) { sheet_->move(0, -top); });
 }
@@ -183,6 +182,7 @@ void RowPanel::Arrange() {
   scrollBar_->setGeometry(width() - barWidth, 0, barWidth, height());
   scrollBar_->setRange(0, sheet_->height() - height());
   scrollBar_->setPageStep(height());
+  scrollBar_->setSingleStep(height());  // the arrows of the bar move a whole page too
   scrollBar_->setVisible(scrolls);
 }
 
