@@ -26,10 +26,11 @@ set(CPACK_PACKAGE_NAME folivo2)
 set(FOLIVO_MAINTAINER "Folivo2 developers <folivo2@localhost>" CACHE STRING "Who the package names as its maintainer")
 set(CPACK_PACKAGE_CONTACT ${FOLIVO_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "e-book reader with a Russian interface")
-set(CPACK_PACKAGE_DESCRIPTION "Folivo2 reads FictionBook (also zipped), CHM, Palm DOC, zTXT, TCR, Rocket
-e-books, RTF, Word, DOCX, OpenDocument and AbiWord documents, HTML and plain text, also inside ZIP,
-gzip and RAR archives. It hyphenates Russian and English text, keeps bookmarks and the reading
-place of each book, and scrolls by itself.")
+set(CPACK_PACKAGE_DESCRIPTION "Folivo2 reads FictionBook (also zipped), CHM, Palm DOC, zTXT, TCR and
+Rocket e-books, RTF, Word, DOCX, OpenDocument and AbiWord documents, HTML
+and plain text, also inside ZIP, gzip and RAR archives. It hyphenates
+Russian and English text, keeps bookmarks and the reading place of each
+book, and scrolls by itself.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
