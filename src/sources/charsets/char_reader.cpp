@@ -62,6 +62,11 @@ bool CharReader::MoveWindowTo(SourceOffset offset) {
   return true;
 }
 
+uint8_t CharReader::ByteNearWindow(SourceOffset offset) {
+  if (IsInWindow(offset)) return window_[offset - windowStart_];
+  return decoder_ != nullptr && offset >= 0 && offset < size_ ? decoder_->ByteAt(offset) : 0;
+}
+
 char16_t CharReader::ReadAnyChar() {
   if (AtEnd()) return 0;
   if (const uint8_t byte = ByteAt(offset_); byte < tableLimit_) {
@@ -78,7 +83,7 @@ Utf8Sequence CharReader::Utf8SequenceAt(SourceOffset offset) {
     return DecodeUtf8Sequence(AsChars(window_).substr(offset - windowStart_));
   }
   std::array<uint8_t, kMaxUtf8Length> bytes{};
-  for (int i = 0; i < int{kMaxUtf8Length} && i < size_ - offset; ++i) bytes[i] = ByteAt(offset + i);
+  for (int i = 0; i < int{kMaxUtf8Length} && i < size_ - offset; ++i) bytes[i] = ByteNearWindow(offset + i);
   return DecodeUtf8Sequence(AsChars(bytes));
 }
 
@@ -104,7 +109,7 @@ char16_t CharReader::ReadUtf16Char() {
 }
 
 char16_t CharReader::ReadDoubleByteChar() {
-  const std::array bytes{ByteAt(offset_), ByteAt(offset_ + 1)};
+  const std::array bytes{ByteAt(offset_), ByteNearWindow(offset_ + 1)};
   for (int length = 1; length <= std::min(2, size_ - offset_); ++length) {
     if (const auto c = converter_->DecodeOne(ByteView(bytes).first(length))) {
       offset_ += length;

@@ -82,6 +82,9 @@ class CharReader {
     return static_cast<size_t>(int64_t{offset} - windowStart_) < window_.size();
   }
   [[nodiscard]] bool MoveWindowTo(SourceOffset offset);
+  // As ByteAt, but the window stays: a look at the bytes around a character that straddles a page
+  // would otherwise copy both pages in turn.
+  [[nodiscard]] uint8_t ByteNearWindow(SourceOffset offset);
   void UseCodePage(int codePage);
 
   char16_t ReadAnyChar();
