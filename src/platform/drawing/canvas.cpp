@@ -50,13 +50,16 @@ void BlendRows(Frame& frame, const Rect& area, const uint8_t* coverage, size_t c
   for (int rows = area.Height(); rows > 0; --rows, row += stride, coverage += coverageStride) {
     for (int x = 0; x < width; ++x) {
       uint8_t* const pixel = row + x * sizeof(typename Pixels::Pixel);
-      const uint32_t under = LoadRgb<Pixels>(pixel);
       if constexpr (PerChannel) {
+        if ((coverage[3 * x] | coverage[3 * x + 1] | coverage[3 * x + 2]) == 0) continue;
+        const uint32_t under = LoadRgb<Pixels>(pixel);
         StoreRgb<Pixels>(pixel, MixChannels(under, ink, opacities[coverage[3 * x]], kRed) |
                                     MixChannels(under, ink, opacities[coverage[3 * x + 1]], kGreen) |
                                     MixChannels(under, ink, opacities[coverage[3 * x + 2]], kBlue));
       } else {
-        StoreRgb<Pixels>(pixel, Mix(under, ink, opacities[coverage[x]]));
+        // Much of a glyph's box is bare, and a bare pixel keeps what is under it.
+        if (coverage[x] == 0) continue;
+        StoreRgb<Pixels>(pixel, Mix(LoadRgb<Pixels>(pixel), ink, opacities[coverage[x]]));
       }
     }
   }
