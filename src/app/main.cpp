@@ -30,6 +30,7 @@ void RunReader(const std::optional<Text>& book) {
                           Text(kInstancePrefix) + LocateFolders(exePath, documentsFolder).exeBaseName);
   const auto request = book ? InstanceRequest::QuitForNewInstance : InstanceRequest::ComeToFront;
   if (!instance.Claim(request, kInstancePatience)) return;
+  BeginLoadingHostFonts();
   const Descriptor& endSignals = CatchEndSignals();
 
   const DeviceModel model = DetectPlatform();

@@ -80,4 +80,8 @@ class Fonts {
 // toolkit nor a display, and load nothing until asked.
 [[nodiscard]] std::unique_ptr<Fonts> MakeHostFonts(double scale = 1);
 
+// Reads the host's font configuration on another thread, which takes a few milliseconds that the
+// window can spend opening; the first font that is made waits for it.
+void BeginLoadingHostFonts();
+
 }  // namespace folivo

@@ -39,6 +39,14 @@ TEST_F(HostFontsTest, SystemFontIsListedAndScaled) {
   EXPECT_GT(Ink(Drawn(*fonts->Create({.face = u"No Such Face", .size = 18}), u"я")), 0);
 }
 
+TEST_F(HostFontsTest, FontsAreTheSameWhenTheConfigurationIsLoadedAhead) {
+  BeginLoadingHostFonts();
+  BeginLoadingHostFonts();
+  const auto ahead = MakeHostFonts();
+  EXPECT_EQ(ahead->SystemFont(), fonts->SystemFont());
+  EXPECT_EQ(ahead->Create(serif)->Width(u"шум"), fonts->Create(serif)->Width(u"шум"));
+}
+
 TEST_F(HostFontsTest, TextEndsWhereItWasMeasuredTo) {
   const Text text = u"Широкая электрификация южных губерний, AVATAR — даст мощный толчок всем";
   for (const Smoothing smoothing : {Smoothing::Standard, Smoothing::ClearType}) {

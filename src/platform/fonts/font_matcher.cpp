@@ -129,6 +129,9 @@ bool FontMatcher::IsScriptSubstitute(TextView wanted) const {
 
 FontMatcher::~FontMatcher() = default;
 
+// Whoever comes first loads the configuration; fontconfig lets the other use it.
+void FontMatcher::LoadConfiguration() { FcInit(); }
+
 std::vector<Text> FontMatcher::Families() {
   const Pattern outlines(FcPatternCreate());
   FcPatternAddBool(outlines.get(), FC_OUTLINE, FcTrue);

@@ -32,6 +32,8 @@ class FontMatcher {
   ~FontMatcher();
 
   [[nodiscard]] static std::vector<Text> Families();
+  // Reads the host's configuration, which is otherwise read when it is first needed.
+  static void LoadConfiguration();
 
   // Nothing on a host without fonts.
   [[nodiscard]] std::optional<FaceFile> Best() const;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <future>
 
 #include "platform/fonts/host_font.h"
 
@@ -6,6 +7,11 @@ namespace folivo {
 namespace {
 
 constexpr int kSystemFontSize = 18;
+
+std::future<void>& ConfigurationLoading() {
+  static std::future<void> loading;
+  return loading;
+}
 
 class HostFonts : public Fonts {
  public:
@@ -29,6 +35,14 @@ class HostFonts : public Fonts {
 
 }  // namespace
 
-std::unique_ptr<Fonts> MakeHostFonts(double scale) { return std::make_unique<HostFonts>(scale); }
+std::unique_ptr<Fonts> MakeHostFonts(double scale) {
+  if (const std::future<void>& loading = ConfigurationLoading(); loading.valid()) loading.wait();
+  return std::make_unique<HostFonts>(scale);
+}
+
+void BeginLoadingHostFonts() {
+  std::future<void>& loading = ConfigurationLoading();
+  if (!loading.valid()) loading = std::async(std::launch::async, FontMatcher::LoadConfiguration);
+}
 
 }  // namespace folivo
