@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "document/book.h"
 #include "state/recent_list.h"
 #include "ui/dialog.h"
 #include "view/reader_view.h"
@@ -97,7 +98,15 @@ class MainSettingsDialog final : public Dialog {
 
 void CmdMainSettings(Shell& shell) {
   MainSettingsDialog dialog(shell);
-  if (dialog.Run()) shell.readerView.Refresh();
+  if (!dialog.Run()) return;
+  // Fewer profiles may leave out the current one. The first takes its place at once, as it would at the
+  // next start, and pictures are decoded again for its transparency.
+  SettingsRecord& settings = shell.settings;
+  if (settings.ProfileNumber() >= settings.profileCount) {
+    settings.profileWord.Set(ProfileWord::currentProfile, 0);
+    if (shell.IsBookOpen()) shell.currentBook.parser->ReleasePictureBitmaps();
+  }
+  shell.readerView.Refresh();
 }
 
 }  // namespace folivo

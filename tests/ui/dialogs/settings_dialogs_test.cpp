@@ -84,6 +84,27 @@ TEST(MainSettingsDialog, TheBooksFolderIsTrimmedAndEndsWithABackslash) {
   EXPECT_EQ(folder.View(), u"\\Storage Cards\\Books\\");
 }
 
+TEST(MainSettingsDialog, FewerProfilesMakeTheFirstCurrentWhenTheCurrentOneIsGone) {
+  TestApp app;
+  app.Open(u"a.txt", LongText());
+  SettingsRecord& settings = app.Settings();
+  settings.profileCount = 8;
+  settings.profiles[0].Font(FontRole::Main).metrics.Set(FontMetricsWord::size, 11);
+  const auto chooseCount = [&](TextView count) {
+    Drive(app, Command::MainSettings, [&](DialogDriver& dialog) {
+      dialog.Choose(u"Профилей:", count);
+      dialog.Ok();
+    });
+  };
+  settings.profileWord.Set(ProfileWord::currentProfile, 3);
+  chooseCount(u"4");
+  EXPECT_EQ(settings.ProfileNumber(), 3) << "still there";
+  chooseCount(u"3");
+  EXPECT_EQ(settings.ProfileNumber(), 0);
+  app.View().Update();
+  EXPECT_EQ(app.View().ProfileCopy().Font(FontRole::Main).metrics.Get(FontMetricsWord::size), 11);
+}
+
 TEST(ProfileExtrasDialog, EachControlReachesItsField) {
   for (const PlatformKind kind : kEditions) {
     SCOPED_TRACE(static_cast<int>(kind));
