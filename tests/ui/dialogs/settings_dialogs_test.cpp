@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "base/image.h"
 #include "document/book.h"
+#include "document/picture_actions.h"
 #include "state/recent_list.h"
 #include "support/gui/settings_check.h"
 #include "support/gui/test_app.h"
+#include "support/picture_builder.h"
 #include "support/printers.h"
+#include "view/reader_view.h"
 
 namespace folivo {
 namespace {
@@ -139,6 +143,41 @@ TEST(ProfileExtrasDialog, OkStoresOneCorrectionAndLeavesTheHiddenBits) {
   app.View().Update();
   EXPECT_TRUE(app.View().ProfileCopy().flags.Get<bool>(ProfileFlags::twoColumns));
   EXPECT_EQ(app.View().PageStart(), place);
+}
+
+// A picture is decoded against the background when it is transparent, and against white when its
+// transparency is ignored; Ok decodes it again with the new setting, and Cancel leaves it.
+TEST(ProfileExtrasDialog, OkDecodesTransparentPicturesAgain) {
+  TestApp app;
+  Image clear({2, 2});
+  std::ranges::fill(clear.Pixels(), Image::Pixel(0, 0, 0, 0));
+  app.Open(u"a.fb2",
+           "<?xml version='1.0'?><FictionBook xmlns='http://www.gribuser.ru/xml/fictionbook/2.0' "
+           "xmlns:l='http://www.w3.org/1999/xlink'>"
+           "<body><p>Text.</p><image l:href='#a.png'/></body>"
+           "<binary id='a.png' content-type='image/png'>" +
+               Base64(BuildPng(clear)) + "</binary></FictionBook>");
+  const Colour background{0x804020};
+  app.Settings().Colours()[ColourRole::Background] = background;
+  app.Settings().Profile().flags.Set(ProfileFlags::pngTransparency, true);
+  app.View().Update();
+  BookParser& parser = *app.GetBook().parser;
+  ASSERT_FALSE(parser.PicturePositions().empty());
+  const Position at = parser.PicturePositions().front();
+  // Asks for white, which only a picture that is decoded anew takes.
+  const auto decoded = [&] { return FindPictureAt(parser, at, kWhite).bitmap.Pixels()[0]; };
+  ASSERT_EQ(FindPictureAt(parser, at, background).bitmap.Pixels()[0], Image::Pixel(background));
+
+  Drive(app, Command::ProfileExtras, [](DialogDriver& dialog) {
+    dialog.Toggle(u"PNG прозрачность");
+    dialog.Cancel();
+  });
+  EXPECT_EQ(decoded(), Image::Pixel(background)) << "kept";
+  Drive(app, Command::ProfileExtras, [](DialogDriver& dialog) {
+    dialog.Toggle(u"PNG прозрачность");
+    dialog.Ok();
+  });
+  EXPECT_EQ(decoded(), Image::Pixel(kWhite));
 }
 
 }  // namespace
