@@ -64,9 +64,13 @@ class TapZonesDialog : public Dialog {
     Row(action_);
 
     zones_.onChange = [this] { ShowZoneAction(); };
-    action_.onChange = [this] { bindings_[zones_.Value()].action = ActionNames().codes[action_.Value()]; };
+    action_.onChange = [this] {
+      if (zones_.Value() >= 0) bindings_[zones_.Value()].action = ActionNames().codes[action_.Value()];
+    };
     zones_.SetValue(0);
     ShowZoneAction();
+    // A damaged table may list no entry at all, and then there is nothing to bind.
+    action_.SetEnabled(zones_.Value() >= 0);
   }
 
   void ShowZoneAction() {

@@ -251,5 +251,21 @@ TEST(TapZonesDialog, ListsTheEntriesUpToTheFirstThatNamesNothing) {
   EXPECT_TRUE(app.Settings() == before);
 }
 
+TEST(TapZonesDialog, WithNoEntryListedThereIsNoActionToChange) {
+  TestApp app;
+  // A table from a damaged file: its first entry names nothing, so no entry is listed.
+  app.Settings().tapBindings[0].code = 1;
+  const SettingsRecord before = app.Settings();
+  Drive(app, Command::TapSettings, [](DialogDriver& dialog) {
+    EXPECT_THAT(dialog.ItemsOf(kZone), IsEmpty());
+    EXPECT_FALSE(dialog.IsEnabled(kAction));
+    dialog.Choose(u"Тапы", u"Словарь");
+    dialog.Ok();
+  });
+  SettingsRecord expected = before;
+  expected.tapMode = TapMode::Dictionary;
+  EXPECT_TRUE(app.Settings() == expected);
+}
+
 }  // namespace
 }  // namespace folivo
