@@ -107,7 +107,8 @@ class ButtonsDialog : public Dialog {
   }
 
   // A key that is listed already is only selected. A new one takes the place of an added key that does
-  // nothing, or goes at the end; in a full table, in the place of the last. Yields the key's entry.
+  // nothing, or goes at the end; in a full table, in the place of the last but for the kept one. Yields
+  // the key's entry.
   size_t AddKey(Key key, std::optional<size_t> kept = {}) {
     const auto code = static_cast<uint16_t>(key);
     const auto listed = std::ranges::find(keys_, code, &KeyBinding::code);
@@ -120,9 +121,13 @@ class ButtonsDialog : public Dialog {
       keys_[idle] = entry;
       return ShowKeys(idle);
     }
-    if (keys_.size() == BindingTable().size()) keys_.pop_back();
-    keys_.push_back(entry);
-    return ShowKeys(keys_.size() - 1);
+    if (keys_.size() < BindingTable().size()) {
+      keys_.push_back(entry);
+      return ShowKeys(keys_.size() - 1);
+    }
+    const size_t last = keys_.size() - 1, replaced = last == kept ? last - 1 : last;
+    keys_[replaced] = entry;
+    return ShowKeys(replaced);
   }
 
   void OnOk() override {

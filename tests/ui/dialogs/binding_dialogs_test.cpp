@@ -187,6 +187,17 @@ TEST(ButtonsDialog, ANewKeyTakesThePlaceOfAnAddedKeyThatDoesNothing) {
   });
   EXPECT_EQ(table[kFixedKeys + 1], (KeyBinding{.code = Code(CharacterKey('X')), .action = ActionCode::Back}));
   EXPECT_EQ(table.back(), (KeyBinding{.code = Code(CharacterKey('W'))}));
+
+  // Two buttons caught together in a full table both stay.
+  for (KeyBinding& entry : table) {
+    if (IsApplicationButton(static_cast<Key>(entry.code))) entry.code = Code(Key::Keypad0);
+  }
+  Drive(app, Command::ButtonSettings, [&](DialogDriver& dialog) {
+    Scan(app, dialog, {{kApp1, kApp2}});
+    const std::vector<Text> keys = dialog.ItemsOf(kKey);
+    EXPECT_THAT(std::vector(keys.end() - 2, keys.end()), ElementsAre(u"App 1", u"App 2"));
+    EXPECT_EQ(dialog.Chosen(kKey), u"App 1");
+  });
 }
 
 TEST(ButtonsDialog, ABoundKeyRunsItsActionInTheWindow) {
