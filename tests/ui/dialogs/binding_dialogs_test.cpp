@@ -87,6 +87,10 @@ TEST(ButtonsDialog, ListsTheFixedKeysAndWritesTheTableBackPacked) {
   table[kFixedKeys + 2] = {.flags = 8, .code = Code(CharacterKey('Y')), .action = ActionCode::Back};
   table[kFixedKeys + 3] = {.action = ActionCode::NextPage};
   table[kFixedKeys + 4].spare1 = 7;
+  // Above the debounce time and the Esc choice the word holds nothing.
+  KeyFlags& keyFlags = app.Settings().keyFlags;
+  const KeyFlags keyOptions = keyFlags;
+  keyFlags.Set(BitField{17, 15}, 0x7FFF);
   BindingTable expected = table;
   Drive(app, Command::ButtonSettings, [](DialogDriver& dialog) {
     const std::vector<Text> keys = dialog.ItemsOf(kKey);
@@ -100,6 +104,7 @@ TEST(ButtonsDialog, ListsTheFixedKeysAndWritesTheTableBackPacked) {
   expected[kFixedKeys + 3] = {};
   EXPECT_EQ(table, expected);
   EXPECT_EQ(table[kFixedKeys + 4].spare1, 7);
+  EXPECT_EQ(keyFlags, keyOptions);
 }
 
 // A capture in the buttons dialog: the keys pressed, and how it ends.
