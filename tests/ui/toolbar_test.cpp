@@ -70,5 +70,36 @@ TEST(Toolbar, ASkinOfOneSizeReplacesThatStripOnly) {
             Image::Pixel(1, 2, 3));
 }
 
+TEST(Toolbar, ASkinWithAHeaderThatSaysMoreThanTheBitmapIsIgnored) {
+  Image skin({23 * 16, 16});
+  skin.Row(0)[0] = Image::Pixel(1, 2, 3);
+  const Bytes plain = BuildBmp(skin);
+  const uint32_t imageSize = static_cast<uint32_t>(plain.size()) - 54;
+  const auto put = [](Bytes& bmp, size_t at, uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bmp.at(at + i) = static_cast<uint8_t>(value >> 8 * i);
+  };
+  const struct {
+    uint32_t headerSize, imageSize;
+    uint16_t planes;
+    uint32_t usedColours;
+    bool used;
+  } cases[] = {
+      {40, 0, 1, 0, true},          {16, 0, 1, 0, false},         {39, 0, 1, 0, false},
+      {64, imageSize, 1, 0, false}, {52, imageSize, 1, 0, true},  {52, 0, 1, 0, false},
+      {52, imageSize, 2, 0, false}, {52, imageSize, 1, 1, false}, {52, imageSize + 4, 1, 0, false},
+  };
+  for (const auto& c : cases) {
+    Bytes bmp = plain;
+    put(bmp, 14, c.headerSize, 4);
+    put(bmp, 26, c.planes, 2);
+    put(bmp, 34, c.imageSize, 4);
+    put(bmp, 46, c.usedColours, 4);
+    const TempFolder program;
+    program.Write(u"SkinWM\\toolbar16.bmp", bmp);
+    const Image first = LoadIcons(program.Path(), kToolbarIcons, 16).at(0);
+    EXPECT_EQ(first.Row(0)[0] == Image::Pixel(1, 2, 3), c.used) << c.headerSize << " " << c.imageSize;
+  }
+}
+
 }  // namespace
 }  // namespace folivo
