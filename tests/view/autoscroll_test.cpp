@@ -158,6 +158,38 @@ TEST_F(Autoscrolling, ReadErrorIsReportedByTheInterfaceThread) {
   EXPECT_EQ(app.GetWindow().TakeMessages().size(), 1);
 }
 
+// The worker may be reading the document while the interface thread is asked to read it too.
+TEST_F(Autoscrolling, StopsBeforeAnythingElseReadsTheDocument) {
+  OpenLongText();
+  settings.statusLineShown = {1, 1};
+  settings.displayFlags.Set(DisplayFlags::progressPlace, ProgressPlace::Bottom);
+  settings.inputFlags.Set(InputFlags::wheelByLines, true);
+  view.CmdGoToEnd();
+  const Rect line = BoxOf(ColourRole::ProgressLine);
+  ASSERT_FALSE(line.IsEmpty());
+  const Point middle{(line.left + line.right) / 2, (line.top + line.bottom) / 2};
+
+  const struct {
+    const char* name;
+    std::function<void()> interrupt;
+  } cases[] = {
+      {"palm export", [&] { app.Command(MenuCommand::SavePdb); }},
+      {"html export", [&] { app.Command(MenuCommand::SaveHtml); }},
+      {"wheel by lines", [&] { app.GetWindow().onWheel(-1); }},
+      {"progress line", [&] { app.Tap(middle); }},
+  };
+  for (const auto& c : cases) {
+    view.CmdGoToStart();
+    Start(AutoscrollKind::Wave);
+    ASSERT_TRUE(view.IsAutoscrolling()) << c.name;
+    Step(50);
+    c.interrupt();
+    EXPECT_FALSE(view.IsAutoscrolling()) << c.name;
+    EXPECT_TRUE(book.isOpen) << c.name;
+  }
+  EXPECT_NEAR(view.PercentRead(), 50, 1);  // the tap on the progress line was obeyed, not lost
+}
+
 // This is the one to run under the thread sanitizer.
 TEST_F(Autoscrolling, SurvivesWhateverInterruptsIt) {
   const Text other = app.Open(u"other.html", "<html><body><h1>T</h1><a href='#x'>" + LongText(60) +
