@@ -188,6 +188,13 @@ TEST_F(Autoscrolling, StopsBeforeAnythingElseReadsTheDocument) {
     EXPECT_TRUE(book.isOpen) << c.name;
   }
   EXPECT_NEAR(view.PercentRead(), 50, 1);  // the tap on the progress line was obeyed, not lost
+
+  // A tap elsewhere would only change the speed.
+  app.Open(u"links.html", "<html><body><a href='#x'>" + LongText(60) + "</a><a name='x'></a></body></html>");
+  Start(AutoscrollKind::Wave);
+  Step(50);
+  app.Tap({100, 100});
+  EXPECT_FALSE(view.IsAutoscrolling());
 }
 
 // This is the one to run under the thread sanitizer.
