@@ -209,7 +209,8 @@ class Day:
             raise Failure(f"{runs.parent} holds {others}, which the browser would take for {RUNS_FOLDER}")
 
     def environment(self):
-        return {
+        sanitizers = {name: value for name, value in os.environ.items() if name.endswith("SAN_OPTIONS")}
+        return sanitizers | {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": str(self.home),
             "XDG_CONFIG_HOME": str(self.home / ".config"),

@@ -90,11 +90,6 @@ class Display:
         output = self.xdotool("getwindowname", str(window), check=False)
         return output.rstrip("\n")
 
-    def window_size(self, window):
-        output = self.xdotool("getwindowgeometry", "--shell", str(window))
-        values = dict(line.split("=", 1) for line in output.split())
-        return int(values["WIDTH"]), int(values["HEIGHT"])
-
     def screenshot(self, window):
         data = subprocess.run(["xwd", "-silent", "-id", str(window)], env={**os.environ, "DISPLAY": self.name},
                               capture_output=True, check=False).stdout
