@@ -25,7 +25,7 @@ sys.dont_write_bytecode = True  # the modules beside this one stay as they are i
 
 from packed_book import RARE_CHAPTER, CHAPTERS, RARE_WORD, TITLE, write_packed_book
 from stored_files import bookmarks, main_font_size, recent_entries
-from x_display import Display, Failure, wait_for
+from x_display import SCREEN_HEIGHT, SCREEN_WIDTH, Display, Failure, wait_for
 
 EDITIONS = ("pocketpc", "smartphone")
 BOOK_ZIP, BOOK_MEMBER = "reader-day.zip", "reader-day.fb2"
@@ -71,6 +71,7 @@ class Reader:
         window = wait_for(titled, f"a window titled {title}")
         if self.window is None:
             self.window = window
+            self.pointer_aside()
             self.display.xdotool("windowfocus", str(window))
             wait_for(lambda: self.display.xdotool("getwindowfocus", check=False).strip() == str(window),
                      "the keyboard focus")
@@ -157,6 +158,11 @@ class Reader:
     def click(self, x, y, button):
         self.display.xdotool("mousemove", "--window", str(self.window), str(x), str(y))
         self.display.xdotool("click", str(button))
+        self.pointer_aside()
+
+    def pointer_aside(self):
+        """Out of the way of the menus, where it would pick the item under it."""
+        self.display.xdotool("mousemove", str(SCREEN_WIDTH - 1), str(SCREEN_HEIGHT - 1))
 
     def menu(self, soft_key, *keys):
         """Opens a soft key's menu and goes through it; Right opens a submenu, Return chooses."""

@@ -11,7 +11,7 @@ import zlib
 
 PATIENCE = 60.0  # seconds that any single condition may take, however loaded the machine is
 POLL = 0.05
-SCREEN = "800x720x24"  # room for the reader's window of 480 x 640 and its menus
+SCREEN_WIDTH, SCREEN_HEIGHT = 800, 720  # room for the reader's window of 480 x 640 and its menus
 
 
 class Failure(Exception):
@@ -53,7 +53,8 @@ class Display:
     def _start(self, number):
         # Xvfb writes the number to the pipe once it accepts clients, or exits when the number is taken.
         read_end, write_end = os.pipe()
-        command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset"]
+        command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                   f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"]
         if number is not None:
             command.insert(1, f":{number}")
         server = subprocess.Popen(command, pass_fds=[write_end], stdout=self._log, stderr=self._log)
