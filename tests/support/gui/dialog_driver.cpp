@@ -163,6 +163,41 @@ std::string ShotPath(const QByteArray& folder, const QtDialogPane& pane) {
       .toStdString();
 }
 
+// Handles each dialog that opens while it lives, also those that open from within another one.
+class DialogWatch {
+ public:
+  DialogWatch(QtWindow& window, std::vector<Text>& titles, const DialogScript* script)
+      : window_(window), titles_(titles), script_(script) {
+    timer_.callOnTimeout([this] { Check(); });
+    timer_.start(0);
+  }
+
+ private:
+  void Check() {
+    auto* pane = dynamic_cast<QtDialogPane*>(window_.TopPane());
+    if (!pane || pane->HasEnded()) return;
+    timer_.stop();
+    titles_.push_back(FromQt(pane->accessibleName()));
+    if (script_ && titles_.size() == 1) {
+      // A timer does not fire within its own call, so another watch serves what the script opens.
+      const DialogWatch inner(window_, titles_, nullptr);
+      try {
+        DialogDriver driver(*pane);
+        (*script_)(driver);
+      } catch (const ScriptError& error) {
+        ADD_FAILURE() << pane->accessibleName().toStdString() << ": " << error.what();
+      }
+    }
+    pane->End();
+    timer_.start(0);
+  }
+
+  QtWindow& window_;
+  std::vector<Text>& titles_;
+  const DialogScript* script_;
+  QTimer timer_;
+};
+
 }  // namespace
 
 bool DialogDriver::IsOpen() const { return !pane_.HasEnded(); }
@@ -342,6 +377,13 @@ void DriveInTurn(Window& window, const std::function<void()>& open,
   watch.start(0);
   open();
   EXPECT_EQ(opened, scripts.size()) << "a dialog was not opened";
+}
+
+std::vector<Text> DriveEvery(Window& window, const std::function<void()>& open, const DialogScript& first) {
+  std::vector<Text> titles;
+  const DialogWatch watch(dynamic_cast<QtWindow&>(window), titles, &first);
+  open();
+  return titles;
 }
 
 }  // namespace folivo

@@ -98,6 +98,9 @@ using DialogScript = std::function<void(DialogDriver&)>;
 void Drive(Window& window, const std::function<void()>& open, const DialogScript& script);
 // For dialogs that follow one another.
 void DriveInTurn(Window& window, const std::function<void()>& open, const std::vector<DialogScript>& scripts);
+// Calls `open`, runs `first` on the first dialog that this opens and cancels every other one, so that
+// nothing is left waiting. Returns the titles of all of them, in the order they opened.
+std::vector<Text> DriveEvery(Window& window, const std::function<void()>& open, const DialogScript& first);
 // The dialog of a menu command.
 void Drive(TestApp& app, MenuCommand command, const std::function<void(DialogDriver&)>& script);
 

@@ -1,5 +1,11 @@
 #include "support/gui/test_app.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/command_table.h"
@@ -25,6 +31,29 @@ std::optional<MenuItem> FindItem(const Menu& menu, MenuCommand command) {
     }
   }
   return std::nullopt;
+}
+
+bool Holds(const QAction& action, int command) {
+  if (!action.menu()) return action.data() == command;
+  return std::ranges::any_of(action.menu()->actions(),
+                             [&](const QAction* inner) { return Holds(*inner, command); });
+}
+
+// Walks down to the command's item as a user would, opening each submenu on the way, and takes it.
+bool PickByKeys(QMenu& popup, int command) {
+  for (QAction* action : popup.actions()) {
+    if (action->isSeparator() || !Holds(*action, command)) continue;
+    if (!action->isEnabled()) return false;
+    popup.setActiveAction(action);
+    if (!action->menu()) {
+      QTest::keyClick(&popup, Qt::Key_Return);
+      return true;
+    }
+    QTest::keyClick(&popup, Qt::Key_Right);
+    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return submenu && submenu != &popup && PickByKeys(*submenu, command);
+  }
+  return false;
 }
 
 }  // namespace
@@ -98,6 +127,26 @@ void TestApp::Resize(Size screen) {
 void TestApp::Wait(int milliseconds) {
   timers.Advance(milliseconds);
   SettleEvents();
+}
+
+bool TestApp::Choose(MenuCommand command) {
+  const int number = static_cast<int>(command);
+  for (const SoftKey key : {SoftKey::Left, SoftKey::Right}) {
+    if (!FindItem(GetMenu().SoftKeyMenu(key), command)) continue;
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        picked = PickByKeys(*popup, number);
+      if (!picked) {
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      }
+    });
+    clock.Advance(kPastDebounce);
+    window_->onSoftKey(key);
+    SettleEvents();
+    return picked;
+  }
+  return false;
 }
 
 std::optional<MenuItem> TestApp::Item(MenuCommand command) {

@@ -46,6 +46,8 @@ class TestApp {
   // Whether or not the menu has the command enabled.
   void Command(MenuCommand command);
   void Action(ActionCode action);
+  // Through the soft key's real popup, by the keyboard. False when the command is not there or is grey.
+  bool Choose(MenuCommand command);
   // These two first let the debounce time pass. True when the key was taken.
   bool Press(KeyPress press);
   bool Press(Key key) { return Press(KeyPress{key}); }
