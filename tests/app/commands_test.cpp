@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -415,6 +416,32 @@ TEST_P(Commands, TheDefaultActionLeavesTheButtonToTheSystem) {
   const int page = app->View().PageStart();
   EXPECT_FALSE(app->Press(Key::FirstApplicationButton));
   EXPECT_EQ(app->View().PageStart(), page);
+}
+
+// Without a book an item that can be chosen must still do something: open a dialog, change a setting or
+// end the reader.
+TEST_P(Commands, WithoutABookEveryItemThatCanBeChosenDoesSomething) {
+  std::vector<int> enabled;
+  const std::function<void(const Menu&)> walk = [&](const Menu& menu) {
+    for (const MenuItem& item : menu) {
+      if (item.enabled && item.children.empty() && !item.IsSeparator()) enabled.push_back(item.command);
+      if (item.enabled) walk(item.children);
+    }
+  };
+  walk(TestApp(DeviceModel{.kind = GetParam()}).GetMenu().ContextMenu());
+  EXPECT_GE(enabled.size(), 10U);
+
+  for (const int command : enabled) {
+    SCOPED_TRACE(command);
+    TestApp app(DeviceModel{.kind = GetParam()});
+    const SettingsRecord before = app.Settings();
+    bool chosen = false;
+    const auto dialogs = DriveEvery(
+        app.GetWindow(), [&] { chosen = app.Choose(static_cast<Command>(command)); }, [](DialogDriver&) {});
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(!dialogs.empty() || app.GetWindow().IsClosed() ||
+                std::memcmp(&before, &app.Settings(), sizeof before) != 0);
+  }
 }
 
 // So that a new command or action cannot be left out of the cases above.
