@@ -87,6 +87,9 @@ constexpr Probe kFace = [](TestApp& app) -> long long {
   return static_cast<long long>(std::hash<Text>{}(Text(MainFont(app).face.View())));
 };
 
+constexpr Probe kProfile = [](TestApp& app) -> long long { return app.Settings().ProfileNumber(); };
+
+constexpr auto kProfileShortcut = [](TestApp& app) { WriteShortcut(app, u"FovProfile2WM.lnk"); };
 constexpr auto kSelect = [](TestApp& app) { app.View().CmdSelectText(); };
 constexpr auto kLater = [](TestApp& app) { Jump(app, 80); };
 constexpr auto kBookmarkLater = [](TestApp& app) {
@@ -190,11 +193,11 @@ const Case kCases[] = {
     // The text.
     {Command::SelectText, Action::SelectText, {}, kMode, Change::Differs},
     {Command::Translate, Action::Translate, {}, kMode, Change::Differs},
-    {Command::Quote, Action::Quote, kSelect, QuoteBytes, Change::Rises, UiText::Quote, true},
+    {Command::Quote, Action::Quote, {}, QuoteBytes, Change::Rises, UiText::Quote, true},
     {{}, Action::QuickQuote, kSelect, QuoteBytes, Change::Rises},
     {Command::ViewSource, {}, {}, {}, {}, UiText::Source},
     {Command::EditSource, Action::EditText, {}, {}, {}, UiText::EditText},
-    {Command::CopyBuffer, {}, kSelect, kClipboard, Change::Rises},
+    {Command::CopyBuffer, {}, {}, kClipboard, Change::Rises},  // the page, as nothing is selected
     {{}, Action::CopyToClipboard, kSelect, kClipboard, Change::Rises},
 
     // The font.
@@ -260,14 +263,11 @@ const Case kCases[] = {
      [](TestApp& app) { return Bit(app.Settings().Profile().flags, ProfileFlags::clockUnderText); }},
 
     // Profiles.
-    {Command::NextProfile,
-     Action::NextProfile,
-     {},
-     [](TestApp& app) -> long long { return app.Settings().ProfileNumber(); }},
-    {{},
-     Action::PreviousProfile,
-     {},
-     [](TestApp& app) -> long long { return app.Settings().ProfileNumber(); }},
+    {Command::NextProfile, Action::NextProfile, {}, kProfile},
+    {{}, Action::PreviousProfile, {}, kProfile},
+    // Each runs the shortcut of the profile it turns to, here the second.
+    {Command::NextProfile, Action::NextProfile, kProfileShortcut, kStarted, Change::Rises},
+    {{}, Action::PreviousProfile, kProfileShortcut, kStarted, Change::Rises},
 
     // The user's own shortcuts, one each.
     {{},
