@@ -36,6 +36,9 @@ BOOKMARK_TEXT = "evening"
 # Coarse bits (x_display.Screenshot.change) by which a page differs from another. Turning a page or
 # moving the autoscroll bar by a row changes thousands; the clock under the text changes none.
 PAGE_CHANGE = 200
+# The same page after a restart may still differ where letters cross the clock under the text, whose
+# digits change with the minute: a few hundred bits at the edges of those letters.
+SAME_PAGE = 1200
 # The reader takes a key that comes within its debounce interval (80 ms by default) after the last
 # one for a bounce. A person cannot press that fast; the day keeps its keys this far apart.
 KEY_GAP = 0.25
@@ -365,7 +368,7 @@ class Day:
         reader.reader_bar = reader.bar_of(self.before_quit)
         shot = reader.wait_for_reader("the book again")
         change = reader.page_change(shot, self.before_quit)
-        if change > PAGE_CHANGE:
+        if change > SAME_PAGE:
             shot.save_png(self.folder / "restart.png")
             self.before_quit.save_png(self.folder / "before-quit.png")
             raise Failure(f"the page differs from the one before quitting by {change} bits")
