@@ -47,7 +47,8 @@ struct DialogEvents {
 };
 
 // Covers the window with a title strip, rows of controls and two soft keys. Captions wrap, a row that
-// is too narrow for its cells breaks in two, and rows that do not fit scroll; lists and text areas
+// is too narrow for its cells condenses the caption of a check box a little or else breaks in two, and
+// rows that do not fit scroll; lists and text areas
 // share the height that the other rows leave. The focus moves in the order of the rows.
 class DialogPane : public DialogEvents {
  public:

@@ -88,6 +88,21 @@ TEST_F(Pane, LongCaptionsAndCrowdedRowsFitEveryScreen) {
   }
 }
 
+// The first row is a few pixels too wide beside a scroll bar; the second would need too much condensing.
+TEST_F(Pane, ARowCondensesItsWidestCaptionBeforeItBreaks) {
+  DialogPane& rows = Begin();
+  constexpr int kRows = 8;
+  rows.AddRow({{rows.MakeCheckBox(u"Автопрокрутка"), 3}, rows.MakeCheckBox(u"Да")});
+  rows.AddRow({{rows.MakeCheckBox(u"Автопрокрутка"), 3}, rows.MakeCheckBox(u"Достопримечательность")});
+  for (int i = 0; i < kRows; ++i) rows.AddRow({rows.MakeCheckBox(Format(u"%d", i))});
+  Run([](DialogDriver& dialog) {
+    dialog.Resize(240, 320);
+    EXPECT_TRUE(dialog.SideBySide(u"Автопрокрутка", u"Да"));
+    EXPECT_FALSE(dialog.SideBySide({u"Автопрокрутка", 1}, u"Достопримечательность"));
+    dialog.ExpectSoundLayout();
+  });
+}
+
 TEST_F(Pane, KeysMoveRoundTheEnabledControlsAndPressTheSoftKeys) {
   DialogPane& rows = Begin();
   for (const TextView caption : {u"a", u"b", u"c"}) {

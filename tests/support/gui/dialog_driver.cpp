@@ -134,7 +134,7 @@ void ExpectCellsFit(const QtDialogPane& pane) {
     EXPECT_FALSE(taken.intersects(place)) << "overlaps another control";
     EXPECT_GE(place.height(), cell->HeightFor(place.width()));
     // A text that is wider than the screen can only be broken or cut short.
-    EXPECT_GE(place.width(), std::min(cell->MinimumWidth(), pane.width() * 2 / 3));
+    EXPECT_GE(place.width(), std::min(cell->CondensedWidth(), pane.width() * 2 / 3));
     taken += place;
   }
 }
@@ -328,6 +328,16 @@ Image DialogDriver::PreviewImage() const {
   std::copy_n(reinterpret_cast<const uint32_t*>(drawn.constBits()), image.Pixels().size(),
               image.Pixels().data());
   return image;
+}
+
+void DialogDriver::Resize(int width, int height) {
+  pane_.window()->resize(width, height);
+  QApplication::processEvents();
+}
+
+bool DialogDriver::SideBySide(const Named& left, const Named& right) const {
+  const QRect first = Find<QWidget>(pane_, left).geometry(), second = Find<QWidget>(pane_, right).geometry();
+  return first.right() < second.left() && first.top() < second.bottom() && second.top() < first.bottom();
 }
 
 void DialogDriver::ExpectSoundLayout() {

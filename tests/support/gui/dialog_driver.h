@@ -77,6 +77,11 @@ class DialogDriver {
 
   [[nodiscard]] Image PreviewImage() const;
 
+  // The window's size, in logical pixels.
+  void Resize(int width, int height);
+  // Whether the two controls stand side by side, the first at the left, on one line.
+  [[nodiscard]] bool SideBySide(const Named& left, const Named& right) const;
+
   // Fails the test when a control is clipped, overlaps another or cannot be reached by the keyboard, at
   // 240 x 320 or at 480 x 640. With FOLIVO2_SHOTS set to a folder, saves a screenshot of each there.
   void ExpectSoundLayout();

@@ -76,6 +76,22 @@ TEST(StatusLineDialog, EachControlReachesItsField) {
   }
 }
 
+// On the smallest screen the longest caption is condensed rather than its "Слева" put on a line of its own.
+TEST(StatusLineDialog, EveryItemKeepsItsLeftBoxBesideIt) {
+  for (const PlatformKind kind : kEditions) {
+    TestApp app({.kind = kind});
+    app.Open(u"a.txt", LongText());
+    Drive(app, Command::StatusLineSettings, [](DialogDriver& dialog) {
+      dialog.Resize(240, 320);
+      int index = 0;
+      for (const TextView item :
+           {u"Время", u"Индикатор батареи", u"Автопрокрутка", u"Проценты", u"Страницы", u"Номер профиля"}) {
+        EXPECT_TRUE(dialog.SideBySide(item, {u"Слева", index++})) << ToUtf8(item);
+      }
+    });
+  }
+}
+
 TEST(ProgressLineDialog, EachControlReachesItsField) {
   for (const PlatformKind kind : kEditions) {
     TestApp app({.kind = kind});

@@ -1,11 +1,16 @@
 #include "platform/qt/dialog/captions.h"
 
+#include <cmath>
+
 #include <QPainter>
 
 #include "platform/qt/convert.h"
 
 namespace folivo {
 namespace {
+
+// Narrower than this, a condensed caption would be hard to read.
+constexpr double kMostCondensed = 0.8;
 
 Qt::Alignment ToQt(TextAlignment alignment) {
   if (alignment == TextAlignment::Left) return Qt::AlignLeft;
@@ -70,9 +75,20 @@ void CheckBoxWidget::SetText(TextView text) {
 // The tick stands in a square as high as a field, and the caption begins after it.
 int CheckBoxWidget::MinimumWidth() const { return theme.fieldHeight + theme.LongestWordWidth(text()); }
 
+int CheckBoxWidget::CondensedWidth() const {
+  return theme.fieldHeight + static_cast<int>(std::ceil(theme.LongestWordWidth(text()) * kMostCondensed));
+}
+
+double CheckBoxWidget::Condensing(int width) const {
+  const int longest = theme.LongestWordWidth(text());
+  const int room = width - theme.fieldHeight;
+  return room >= longest ? 1.0 : std::max(kMostCondensed, static_cast<double>(room) / longest);
+}
+
+// A condensed caption is laid out as if the room were wider, and drawn narrowed to it.
 int CheckBoxWidget::HeightFor(int width) const {
-  const int captionHeight =
-      text().trimmed().isEmpty() ? theme.lineHeight : theme.WrappedHeight(text(), width - theme.fieldHeight);
+  const int room = static_cast<int>((width - theme.fieldHeight) / Condensing(width));
+  const int captionHeight = text().trimmed().isEmpty() ? theme.lineHeight : theme.WrappedHeight(text(), room);
   return captionHeight + 2 * theme.padding;
 }
 
@@ -81,7 +97,11 @@ void CheckBoxWidget::paintEvent(QPaintEvent* /*event*/) {
   if (hasFocus()) FillRounded(painter, rect(), theme.hover);
   PaintTick(painter);
   painter.setPen(theme.TextColour(*this));
-  theme.DrawWrapped(painter, rect().adjusted(theme.fieldHeight, 0, 0, 0), text().trimmed(), Qt::AlignLeft);
+  const double condensing = Condensing(width());
+  painter.translate(theme.fieldHeight, 0);
+  painter.scale(condensing, 1);
+  const QRect area(0, 0, static_cast<int>((width() - theme.fieldHeight) / condensing), height());
+  theme.DrawWrapped(painter, area, text().trimmed(), Qt::AlignLeft);
 }
 
 void CheckBoxWidget::PaintTick(QPainter& painter) const {

@@ -38,10 +38,13 @@ class CheckBoxWidget final : public ControlWidget<QCheckBox, CheckBoxControl> {
   void SetChecked(bool checked) override { setChecked(checked); }
 
   [[nodiscard]] int MinimumWidth() const override;
+  [[nodiscard]] int CondensedWidth() const override;
   [[nodiscard]] int HeightFor(int width) const override;
 
  private:
   void paintEvent(QPaintEvent* event) override;
+  // Of the caption's width, when its longest word is wider than the room beside the tick; else 1.
+  [[nodiscard]] double Condensing(int width) const;
   [[nodiscard]] bool hitButton(const QPoint& point) const override { return rect().contains(point); }
   void PaintTick(QPainter& painter) const;
 };

@@ -16,6 +16,9 @@ class CellWidget {
   [[nodiscard]] virtual QWidget& Widget() = 0;
   // In less than this a word would be cut.
   [[nodiscard]] virtual int MinimumWidth() const = 0;
+  // A row that would break for a few pixels may give a cell less than its minimum, down to this: the
+  // cell then condenses its text rather than cut a word.
+  [[nodiscard]] virtual int CondensedWidth() const { return MinimumWidth(); }
   [[nodiscard]] virtual int HeightFor(int width) const = 0;
   // Grows beyond HeightFor into the height that the other rows leave.
   [[nodiscard]] virtual bool Fills() const { return false; }

@@ -105,6 +105,24 @@ std::vector<int> RowPanel::ColumnMinimums(const Row& row) const {
   return minimums;
 }
 
+// The widest cells give up width first, as far as their text can be condensed, and only when the whole
+// row then fits.
+void RowPanel::Condense(std::span<const Place> places, std::vector<int>& minimums, int width) const {
+  std::vector<int> condensed = minimums;
+  std::vector<size_t> widestFirst(places.size());
+  std::iota(widestFirst.begin(), widestFirst.end(), size_t{0});
+  std::ranges::stable_sort(widestFirst, std::ranges::greater(), [&](size_t i) { return minimums[i]; });
+  int excess =
+      std::accumulate(minimums.begin(), minimums.end(), CellSpacing() * (std::ssize(minimums) - 1)) - width;
+  for (const size_t i : widestFirst) {
+    if (excess <= 0 || !places[i].widget) continue;
+    const int given = std::clamp(minimums[i] - places[i].widget->CondensedWidth(), 0, excess);
+    condensed[i] -= given;
+    excess -= given;
+  }
+  if (excess <= 0) minimums = std::move(condensed);
+}
+
 bool RowPanel::Fits(const std::vector<int>& widths, int width) const {
   return std::accumulate(widths.begin(), widths.end(), CellSpacing() * (std::ssize(widths) - 1)) <= width;
 }
@@ -112,6 +130,7 @@ bool RowPanel::Fits(const std::vector<int>& widths, int width) const {
 void RowPanel::AddLines(std::span<const Place> places, std::vector<int> minimums, int width,
                         std::vector<Line>& lines) const {
   if (!Fits(minimums, width)) minimums = Minimums(places);
+  if (!Fits(minimums, width)) Condense(places, minimums, width);
   if (!Fits(minimums, width)) {
     const auto isShared = [](const Place& place) { return place.share != Cell::kSquare; };
     if (std::ranges::count_if(places, isShared) > 1) {

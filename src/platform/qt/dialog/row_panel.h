@@ -56,6 +56,7 @@ class RowPanel final : public QWidget {
                 std::vector<Line>& lines) const;
   [[nodiscard]] std::vector<int> Minimums(std::span<const Place> places) const;
   [[nodiscard]] std::vector<int> ColumnMinimums(const Row& row) const;
+  void Condense(std::span<const Place> places, std::vector<int>& minimums, int width) const;
   [[nodiscard]] bool Fits(const std::vector<int>& widths, int width) const;
   [[nodiscard]] int TotalHeight(const std::vector<Line>& lines) const;
   void MoveControls(const std::vector<Line>& lines, int left, int spareHeight) const;
