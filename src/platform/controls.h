@@ -72,6 +72,11 @@ class EditControl : public Control {
   Slot<void()> onChange;
 };
 
+struct ChoiceOptions {
+  // The most items that the open list shows at once.
+  int dropDownRows = 8;
+};
+
 struct LineEditOptions {
   int maxLength = 0;
   bool digitsOnly = false;

@@ -62,7 +62,8 @@ class DialogPane : public DialogEvents {
   // A control is shown once a row holds it.
   [[nodiscard]] virtual LabelControl& MakeLabel(TextView text, LabelKind kind, TextAlignment alignment) = 0;
   [[nodiscard]] virtual CheckBoxControl& MakeCheckBox(TextView text) = 0;
-  [[nodiscard]] virtual ChoiceControl& MakeChoice(const std::vector<Text>& items) = 0;
+  [[nodiscard]] virtual ChoiceControl& MakeChoice(const std::vector<Text>& items,
+                                                  const ChoiceOptions& options) = 0;
   [[nodiscard]] virtual ValueControl& MakeSlider(int maximum) = 0;
   [[nodiscard]] virtual EditControl& MakeLineEdit(const LineEditOptions& options) = 0;
   [[nodiscard]] virtual TextAreaControl& MakeTextArea(const TextAreaOptions& options) = 0;

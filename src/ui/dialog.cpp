@@ -144,8 +144,8 @@ CheckBoxControl& Dialog::CheckBox(TextView text, Binding binding) {
   return box;
 }
 
-ChoiceControl& Dialog::Choice(const Items& items, Binding binding) {
-  ChoiceControl& choice = pane_->MakeChoice(items);
+ChoiceControl& Dialog::Choice(const Items& items, Binding binding, const ChoiceOptions& options) {
+  ChoiceControl& choice = pane_->MakeChoice(items, options);
   Tie(choice, std::move(binding));
   return choice;
 }

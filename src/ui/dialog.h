@@ -107,7 +107,7 @@ class Dialog {
   // Ticked for any value but 0; stores 0 or 1.
   CheckBoxControl& CheckBox(TextView text, Binding binding = {});
   // The binding's value is the item's index. A drop-down list on Pocket PC, a spinner on Smartphone.
-  ChoiceControl& Choice(const Items& items, Binding binding = {});
+  ChoiceControl& Choice(const Items& items, Binding binding = {}, const ChoiceOptions& options = {});
   // The binding's value is the number itself.
   ChoiceControl& NumberChoice(int first, int last, const Binding& binding);
   // The binding's value is the code page.

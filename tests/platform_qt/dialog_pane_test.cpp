@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -75,10 +76,11 @@ TEST_F(Pane, LongCaptionsAndCrowdedRowsFitEveryScreen) {
     rows.AddRow({Cell(Cell::kSquare), rows.MakeCheckBox(u"Коррекция сглаживания")});
     rows.AddRow({rows.MakeCheckBox(u"Выравнивание"), rows.MakeCheckBox(u"Переносы")});
     rows.AddGap(GapSize::Large);
-    rows.AddRow({Label(u"Норм."), rows.MakeChoice(weights), Label(u"Жирный"), rows.MakeChoice(weights)});
-    rows.AddRow({Label(u"Показывать"), rows.MakeChoice(places)});
-    rows.AddRow({Label(u"Сверху"), rows.MakeChoice(weights), {rows.MakeCheckBox(u" "), Cell::kSquare}});
-    rows.AddRow({{rows.MakeCheckBox(u" "), Cell::kSquare}, rows.MakeChoice(places)});
+    rows.AddRow(
+        {Label(u"Норм."), rows.MakeChoice(weights, {}), Label(u"Жирный"), rows.MakeChoice(weights, {})});
+    rows.AddRow({Label(u"Показывать"), rows.MakeChoice(places, {})});
+    rows.AddRow({Label(u"Сверху"), rows.MakeChoice(weights, {}), {rows.MakeCheckBox(u" "), Cell::kSquare}});
+    rows.AddRow({{rows.MakeCheckBox(u" "), Cell::kSquare}, rows.MakeChoice(places, {})});
     rows.AddRow({Label(u"R"), {rows.MakeSlider(255), 3}});
     rows.AddRow({{Label(u"Страница"), 2}, rows.MakeLineEdit({.countsUpTo = 9})});
     rows.AddRow({rows.MakeTextArea({})});
@@ -193,7 +195,7 @@ TEST_F(Pane, TheKeyboardGoesBackToWhatWasCovered) {
 
 TEST_F(Pane, ASpinnerGoesRoundAndOnlyTheUserIsReported) {
   look.choiceKind = ChoiceKind::Spinner;
-  ChoiceControl& choice = Begin().MakeChoice({u"a", u"b", u"c"});
+  ChoiceControl& choice = Begin().MakeChoice({u"a", u"b", u"c"}, {});
   std::vector<int> reported;
   choice.onChange = [&] { reported.push_back(choice.Value()); };
   choice.SetValue(1);
@@ -207,6 +209,25 @@ TEST_F(Pane, ASpinnerGoesRoundAndOnlyTheUserIsReported) {
   });
   EXPECT_THAT(reported, ElementsAre(2, 0, 2));
   EXPECT_THAT(events, ElementsAre());
+}
+
+TEST_F(Pane, AnOpenListShowsAsManyRowsAsItsChoiceAsks) {
+  std::vector<Text> items;
+  for (int i = 0; i < 12; ++i) items.push_back(Format(u"%d", i));
+  DialogPane& rows = Begin();
+  ChoiceControl& usual = rows.MakeChoice(items, {});
+  ChoiceControl& short_ = rows.MakeChoice(items, {.dropDownRows = 3});
+  rows.AddRow({usual});
+  rows.AddRow({short_});
+  Run([&](DialogDriver&) {
+    for (const auto& [choice, shown] : {std::pair{&usual, 8}, std::pair{&short_, 3}}) {
+      auto& box = dynamic_cast<QComboBox&>(*choice);
+      box.showPopup();
+      const QAbstractItemView& list = *box.view();
+      EXPECT_EQ(list.viewport()->height() / list.visualRect(list.model()->index(0, 0)).height(), shown);
+      box.hidePopup();
+    }
+  });
 }
 
 TEST_F(Pane, ANumberFieldTakesDigitsAndCounts) {

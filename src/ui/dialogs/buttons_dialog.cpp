@@ -57,7 +57,8 @@ class ButtonsDialog : public Dialog {
       Row(Label(UiText::NeedsRestart));
       BlockGap();
     }
-    Row(Label(UiText::Escape), Choice(kEscapeChoices, Bind(settings.keyFlags, KeyFlags::escapeQuits)));
+    Row(Label(UiText::Escape),
+        Choice(kEscapeChoices, Bind(settings.keyFlags, KeyFlags::escapeQuits), {.dropDownRows = 3}));
 
     keyList_.onChange = [this] { ShowKeyAction(); };
     action_.onChange = [this] { keys_[keyList_.Value()].action = ActionNames().codes[action_.Value()]; };

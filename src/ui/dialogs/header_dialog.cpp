@@ -14,7 +14,7 @@ class HeaderDialog : public Dialog {
   void Layout() override {
     Row(CheckBox(UiText::InWindow, Bind(settings.headerShown[0])));
     Row(CheckBox(UiText::InFullScreen, Bind(settings.headerShown[1])));
-    Row(Choice(kTitleKinds, Bind(settings.displayFlags, DisplayFlags::headerContent)));
+    Row(Choice(kTitleKinds, Bind(settings.displayFlags, DisplayFlags::headerContent), {.dropDownRows = 5}));
   }
 };
 

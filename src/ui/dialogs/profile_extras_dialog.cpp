@@ -32,12 +32,13 @@ class ProfileExtrasDialog final : public Dialog {
     Row(Indent(), CheckBox(UiText::SmoothingCorrection, Bind(flags, ProfileFlags::smoothingCorrection)));
     Row(CheckBox(UiText::PngTransparency, Bind(flags, ProfileFlags::pngTransparency)));
     Row(CheckBox(UiText::HighlightLabel, Bind(flags, ProfileFlags::highlightFirstLetter)));
-    Row(Indent(), Choice(kFirstLetterModes, Bind(flags, ProfileFlags::firstLetterMode)));
+    Row(Indent(), Choice(kFirstLetterModes, Bind(flags, ProfileFlags::firstLetterMode), {.dropDownRows = 5}));
     Gap();
     Row(CheckBox(UiText::TwoColumns, Bind(flags, ProfileFlags::twoColumns)));
     Gap();
     Row(Label(UiText::MinFirstLineHeight));
-    Row(Indent(), Choice(FirstLineHeights(), Bind(flags, ProfileFlags::firstLineHeight)));
+    Row(Indent(),
+        Choice(FirstLineHeights(), Bind(flags, ProfileFlags::firstLineHeight), {.dropDownRows = 5}));
   }
 };
 

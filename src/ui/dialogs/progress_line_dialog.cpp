@@ -35,7 +35,7 @@ class ProgressLineDialog : public Dialog {
     Row(CheckBox(UiText::BookmarkTicks, Bind(settings.statusItems, StatusItems::bookmarkTicks)));
     Row(CheckBox(UiText::ContentsTicks, Bind(settings.statusItems, StatusItems::contentsTicks)));
     Gap();
-    Row(Label(UiText::Show), Choice(kPlaces, Bind(flags, DisplayFlags::progressPlace)));
+    Row(Label(UiText::Show), Choice(kPlaces, Bind(flags, DisplayFlags::progressPlace), {.dropDownRows = 4}));
     Gap();
     Row(CheckBox(UiText::ToTheEdge, Bind(flags, DisplayFlags::progressToEdge)));
   }

@@ -47,7 +47,7 @@ class ScreenDialog : public Dialog {
         Label(UiText::Bold, TextAlignment::Right), Choice(weights, Bind(settings.boldWeight)));
     BlockGap();
     Row(Share(3, Label(UiText::EmptyLineHeight)),
-        Choice(kEmptyLineHeights, Bind(flags, DisplayFlags::emptyLineHeight)));
+        Choice(kEmptyLineHeights, Bind(flags, DisplayFlags::emptyLineHeight), {.dropDownRows = 5}));
     BlockGap();
     Row(Label(UiText::CustomIndents));
     const Items indents = Numbers(kIndentStep, kIndentStep * kIndentChoices, kIndentStep);

@@ -35,7 +35,7 @@ class StatusLineDialog : public Dialog {
           CheckBox(UiText::Left, Bind(items, item.atLeft)));
     }
     Row(Square(CheckBox(u" ", Bind(items, StatusItems::title))),
-        Choice(kTitleKinds, Bind(items, StatusItems::titleKind)));
+        Choice(kTitleKinds, Bind(items, StatusItems::titleKind), {.dropDownRows = 5}));
   }
 };
 

@@ -48,7 +48,7 @@ class TapZonesDialog : public Dialog {
  private:
   void Layout() override {
     InputFlags& input = settings.inputFlags;
-    Row(Label(UiText::Taps), Choice(kTapModes, Bind(settings.tapMode)));
+    Row(Label(UiText::Taps), Choice(kTapModes, Bind(settings.tapMode), {.dropDownRows = 5}));
     BlockGap();
     Row(CheckBox(UiText::DisableStrokes, Bind(input, InputFlags::dragScrolling)));
     BlockGap();
@@ -56,7 +56,7 @@ class TapZonesDialog : public Dialog {
     BlockGap();
     Row(CheckBox(UiText::UseMenu, Bind(settings.displayFlags, DisplayFlags::menuOnTap)));
     BlockGap();
-    Row(Label(UiText::ZoneCount), Choice(kZoneCounts, Bind(settings.tapZoneCount)));
+    Row(Label(UiText::ZoneCount), Choice(kZoneCounts, Bind(settings.tapZoneCount), {.dropDownRows = 5}));
     BlockGap();
     Row(Label(UiText::TapZones), zones_);
     BlockGap();

@@ -119,22 +119,22 @@ class TextStylesDialog : public Dialog {
     Accept();
   }
 
-  Field Make(TextView label, const Items& items, const Binding& binding) {
-    return {&Label(label), &Choice(items, binding)};
+  Field Make(TextView label, const Items& items, const Binding& binding, int dropDownRows) {
+    return {&Label(label), &Choice(items, binding, {.dropDownRows = dropDownRows})};
   }
 
   int current_ = 0;
   TextStyleWord shown_ = styles[current_];
   ChoiceControl& element_ = Choice(kElements);
-  Field alignment_ = Make(UiText::Alignment, kAlignments, Bind(shown_, TextStyleWord::alignment));
-  Field size_ = Make(UiText::Size, kSizes, SizeOf(shown_));
-  Field colour_ = Make(UiText::Colour, kColours, Bind(shown_, TextStyleWord::colour));
-  Field leftIndent_ = Make(UiText::LeftIndent, kIndents, Bind(shown_, TextStyleWord::leftIndent));
-  Field rightIndent_ = Make(UiText::RightIndent, kIndents, Bind(shown_, TextStyleWord::rightIndent));
-  Field italic_ = Make(UiText::Italic, kEmphasis, Bind(shown_, TextStyleWord::italicMode));
-  Field bold_ = Make(UiText::Bold, kEmphasis, Bind(shown_, TextStyleWord::boldMode));
-  Field font_ = Make(UiText::Font, kFonts, Bind(shown_, TextStyleWord::font));
-  Field shadow_ = Make(UiText::Shadow, kShadows, Bind(shown_, TextStyleWord::shadow));
+  Field alignment_ = Make(UiText::Alignment, kAlignments, Bind(shown_, TextStyleWord::alignment), 5);
+  Field size_ = Make(UiText::Size, kSizes, SizeOf(shown_), 8);
+  Field colour_ = Make(UiText::Colour, kColours, Bind(shown_, TextStyleWord::colour), 8);
+  Field leftIndent_ = Make(UiText::LeftIndent, kIndents, Bind(shown_, TextStyleWord::leftIndent), 5);
+  Field rightIndent_ = Make(UiText::RightIndent, kIndents, Bind(shown_, TextStyleWord::rightIndent), 5);
+  Field italic_ = Make(UiText::Italic, kEmphasis, Bind(shown_, TextStyleWord::italicMode), 5);
+  Field bold_ = Make(UiText::Bold, kEmphasis, Bind(shown_, TextStyleWord::boldMode), 5);
+  Field font_ = Make(UiText::Font, kFonts, Bind(shown_, TextStyleWord::font), 7);
+  Field shadow_ = Make(UiText::Shadow, kShadows, Bind(shown_, TextStyleWord::shadow), 5);
   CheckBoxControl& firstLineIndent_ =
       CheckBox(UiText::FirstLineIndent, Bind(shown_, TextStyleWord::firstLineIndent));
   CheckBoxControl& hyphenation_ =

@@ -10,14 +10,13 @@
 namespace folivo {
 namespace {
 
-constexpr int kDropDownRows = 8;  // as many as the dialogs show of a dropped-down list
 // An item longer than so many line heights may be cut short rather than break its row.
 constexpr int kLongItem = 11;
 
 }  // namespace
 
-ChoiceWidget::ChoiceWidget(const Theme& theme, QWidget* parent, ChoiceKind kind)
-    : ControlWidget(theme, parent), kind_(kind) {
+ChoiceWidget::ChoiceWidget(const Theme& theme, QWidget* parent, ChoiceKind kind, const ChoiceOptions& options)
+    : ControlWidget(theme, parent), kind_(kind), dropDownRows_(std::max(1, options.dropDownRows)) {
   setFocusPolicy(Qt::StrongFocus);
   setItemDelegate(new RowDelegate(theme, *view()));
   view()->setFont(theme.font);
@@ -58,7 +57,7 @@ int ChoiceWidget::MinimumWidth() const {
 // The list is as wide as its items and keeps within the window, unless they are wider than that.
 void ChoiceWidget::showPopup() {
   const QRect screen(window()->mapToGlobal(QPoint()), window()->size());
-  setMaxVisibleItems(std::clamp(screen.height() / theme.fieldHeight, 1, kDropDownRows));
+  setMaxVisibleItems(std::clamp(screen.height() / theme.fieldHeight, 1, dropDownRows_));
   view()->setMinimumWidth(widestItem_ + theme.fieldHeight);
   QComboBox::showPopup();
 

@@ -11,7 +11,7 @@ namespace folivo {
 // Right and opens the same list by Space or a tap in its middle.
 class ChoiceWidget final : public ControlWidget<QComboBox, ChoiceControl> {
  public:
-  ChoiceWidget(const Theme& theme, QWidget* parent, ChoiceKind kind);
+  ChoiceWidget(const Theme& theme, QWidget* parent, ChoiceKind kind, const ChoiceOptions& options);
 
   [[nodiscard]] int Value() const override { return currentIndex(); }
   void SetValue(int value) override;
@@ -35,6 +35,7 @@ class ChoiceWidget final : public ControlWidget<QComboBox, ChoiceControl> {
   void Step(int steps);
 
   const ChoiceKind kind_;
+  const int dropDownRows_;
   int widestItem_ = 0;
 };
 

@@ -66,8 +66,8 @@ CheckBoxControl& QtDialogPane::MakeCheckBox(TextView text) {
   return box;
 }
 
-ChoiceControl& QtDialogPane::MakeChoice(const std::vector<Text>& items) {
-  auto& choice = Make<ChoiceWidget>(look_.choiceKind);
+ChoiceControl& QtDialogPane::MakeChoice(const std::vector<Text>& items, const ChoiceOptions& options) {
+  auto& choice = Make<ChoiceWidget>(look_.choiceKind, options);
   choice.SetItems(items);
   return choice;
 }

@@ -21,7 +21,7 @@ class QtDialogPane final : public QWidget, public DialogPane {
 
   LabelControl& MakeLabel(TextView text, LabelKind kind, TextAlignment alignment) override;
   CheckBoxControl& MakeCheckBox(TextView text) override;
-  ChoiceControl& MakeChoice(const std::vector<Text>& items) override;
+  ChoiceControl& MakeChoice(const std::vector<Text>& items, const ChoiceOptions& options) override;
   ValueControl& MakeSlider(int maximum) override;
   EditControl& MakeLineEdit(const LineEditOptions& options) override;
   TextAreaControl& MakeTextArea(const TextAreaOptions& options) override;
