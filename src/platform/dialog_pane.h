@@ -47,9 +47,9 @@ struct DialogEvents {
 };
 
 // Covers the window with a title strip, rows of controls and two soft keys. Captions wrap, a row that
-// is too narrow for its cells condenses the caption of a check box a little or else breaks in two, and
-// rows that do not fit scroll; lists and text areas
-// share the height that the other rows leave. The focus moves in the order of the rows.
+// is too narrow for its cells condenses the caption of a check box a little or else breaks in two, a
+// choice condenses an item a little too wide and cuts a longer one short, and rows that do not fit scroll;
+// lists and text areas share the height that the other rows leave. The focus moves in the order of the rows.
 class DialogPane : public DialogEvents {
  public:
   virtual ~DialogPane() = default;

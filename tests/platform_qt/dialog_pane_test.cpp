@@ -11,6 +11,8 @@
 
 #include "base/format.h"
 #include "platform/canvas.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/dialog/choices.h"
 #include "platform/qt/dialog/pictures.h"
 #include "platform/registry.h"
 #include "support/fake_timers.h"
@@ -228,6 +230,23 @@ TEST_F(Pane, AnOpenListShowsAsManyRowsAsItsChoiceAsks) {
       box.hidePopup();
     }
   });
+}
+
+// At 240 px the first text is a little too wide for a spinner, and the second far too wide.
+TEST_F(Pane, AChoiceCondensesATextALittleTooWideAndCutsALongerOneShort) {
+  for (const ChoiceKind kind : {ChoiceKind::DropDown, ChoiceKind::Spinner}) {
+    look.choiceKind = kind;
+    const QString fits = u"Шрифт основного текста"_qs, cut = u"Шрифт основного текста и колонтитула"_qs;
+    ChoiceControl& choice = Begin().MakeChoice({FromQt(fits), FromQt(cut)}, {});
+    pane->AddRow({choice});
+    Run([&](DialogDriver& dialog) {
+      dialog.Resize(240, 320);
+      const auto& widget = dynamic_cast<ChoiceWidget&>(choice);
+      EXPECT_EQ(FromQt(widget.ShownText()), FromQt(fits));
+      choice.SetValue(1);
+      EXPECT_TRUE(widget.ShownText().endsWith(u'…')) << widget.ShownText().toStdString();
+    });
+  }
 }
 
 TEST_F(Pane, ANumberFieldTakesDigitsAndCounts) {

@@ -9,9 +9,6 @@
 namespace folivo {
 namespace {
 
-// Narrower than this, a condensed caption would be hard to read.
-constexpr double kMostCondensed = 0.8;
-
 Qt::Alignment ToQt(TextAlignment alignment) {
   if (alignment == TextAlignment::Left) return Qt::AlignLeft;
   return alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignRight;
@@ -76,13 +73,14 @@ void CheckBoxWidget::SetText(TextView text) {
 int CheckBoxWidget::MinimumWidth() const { return theme.fieldHeight + theme.LongestWordWidth(text()); }
 
 int CheckBoxWidget::CondensedWidth() const {
-  return theme.fieldHeight + static_cast<int>(std::ceil(theme.LongestWordWidth(text()) * kMostCondensed));
+  return theme.fieldHeight +
+         static_cast<int>(std::ceil(theme.LongestWordWidth(text()) * Theme::kMostCondensed));
 }
 
 double CheckBoxWidget::Condensing(int width) const {
   const int longest = theme.LongestWordWidth(text());
   const int room = width - theme.fieldHeight;
-  return room >= longest ? 1.0 : std::max(kMostCondensed, static_cast<double>(room) / longest);
+  return room >= longest ? 1.0 : std::max(Theme::kMostCondensed, static_cast<double>(room) / longest);
 }
 
 // A condensed caption is laid out as if the room were wider, and drawn narrowed to it.

@@ -66,6 +66,17 @@ void ChoiceWidget::showPopup() {
              std::max(screen.top(), std::min(popup.y(), screen.bottom() + 1 - popup.height())));
 }
 
+double ChoiceWidget::Condensing() const {
+  const int room = rect().marginsRemoved(TextMargins()).width();
+  const int needed = theme.TextWidth(currentText());
+  return needed <= room ? 1.0 : std::max(Theme::kMostCondensed, static_cast<double>(room) / needed);
+}
+
+QString ChoiceWidget::ShownText() const {
+  const int room = static_cast<int>(rect().marginsRemoved(TextMargins()).width() / Condensing());
+  return fontMetrics().elidedText(currentText(), Qt::ElideRight, room);
+}
+
 void ChoiceWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   theme.DrawField(painter, *this, hasFocus());
@@ -74,8 +85,11 @@ void ChoiceWidget::paintEvent(QPaintEvent* /*event*/) {
   const QRect after(area.right() + 1, 0, width() - area.right() - 1, height());
   theme.DrawChevron(painter, after, IsSpinner() ? QPointF(1, 0) : QPointF(0, 1), ink);
   if (IsSpinner()) theme.DrawChevron(painter, QRect(0, 0, area.left(), height()), {-1, 0}, ink);
-  painter.drawText(area, IsSpinner() ? Qt::AlignCenter : Qt::AlignVCenter,
-                   fontMetrics().elidedText(currentText(), Qt::ElideRight, area.width()));
+  const double condensing = Condensing();
+  painter.translate(area.left(), 0);
+  painter.scale(condensing, 1);
+  const QRectF room(0, area.top(), area.width() / condensing, area.height());
+  painter.drawText(room, IsSpinner() ? Qt::AlignCenter : Qt::AlignVCenter, ShownText());
 }
 
 void ChoiceWidget::Step(int steps) {

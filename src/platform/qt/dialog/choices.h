@@ -17,6 +17,8 @@ class ChoiceWidget final : public ControlWidget<QComboBox, ChoiceControl> {
   void SetValue(int value) override;
   void SetItems(const std::vector<Text>& items) override;
   [[nodiscard]] Text SelectedText() const override;
+  // As the closed control shows it: cut short when even condensed it does not fit.
+  [[nodiscard]] QString ShownText() const;
 
   [[nodiscard]] int MinimumWidth() const override;
   [[nodiscard]] bool Takes(Key key) const override { return !IsSpinner() && key != Key::Enter; }
@@ -32,6 +34,7 @@ class ChoiceWidget final : public ControlWidget<QComboBox, ChoiceControl> {
   [[nodiscard]] bool IsSpinner() const { return kind_ == ChoiceKind::Spinner; }
   [[nodiscard]] int ArrowWidth() const { return theme.lineHeight; }
   [[nodiscard]] QMargins TextMargins() const;
+  [[nodiscard]] double Condensing() const;
   void Step(int steps);
 
   const ChoiceKind kind_;

@@ -14,6 +14,9 @@ namespace folivo {
 // The font, colours and measures of one dialog, in logical pixels.
 struct Theme {
   static constexpr int kCornerRadius = 4;
+  // A text a little too wide for its place is narrowed down to this much of its width rather than cut
+  // short; narrower, it would be hard to read.
+  static constexpr double kMostCondensed = 0.8;
 
   Theme(const DialogLook& look, double scale);
 
