@@ -24,6 +24,16 @@ if(FOLIVO_SANITIZERS)
   add_link_options(-fsanitize=${FOLIVO_SANITIZERS})
 endif()
 
+option(FOLIVO_FUZZ "Build the fuzz targets of tools/fuzz; needs clang" OFF)
+if(FOLIVO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need clang: configure with -DCMAKE_CXX_COMPILER=clang++-16")
+  endif()
+  # The targets add the fuzzer's own main when they link.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.
