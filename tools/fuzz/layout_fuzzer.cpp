@@ -8,7 +8,9 @@
 namespace folivo {
 namespace {
 
-constexpr int kPagesEachWay = 10;
+// Each page back lays out the paragraph from its start, which under the sanitizers and the fuzzer's
+// coverage takes some 100 times as long as it does in the program; so the walk back starts early.
+constexpr int kPagesForward = 6, kPagesBack = 3, kBackFrom = 2;
 
 void LayOut(uint8_t options, BookParser& parser, const SettingsRecord& book) {
   LayoutSettings settings;
@@ -19,24 +21,27 @@ void LayOut(uint8_t options, BookParser& parser, const SettingsRecord& book) {
   settings.display.displayFlags.Set(DisplayFlags::hyphenation, (options >> 3) & 1);
   // From the smallest screen to a wide window.
   settings.window = settings.textArea = {240 + (options >> 4) * 16, 320};
+  // Without a dictionary only dashes and the like break a word.
   HyphenDictionary hyphenator;
-  hyphenator.Load(HyphenDictionary::kAnyCharFile);
+  if ((options >> 3) & 1) hyphenator.Load(HyphenDictionary::kAnyCharFile);
   FixedFonts fonts;
   FontCache fontCache(fonts);
   fontCache.Configure(settings);
   Paginator pages(parser, settings, fontCache, hyphenator);
 
   LaidOutPage page = pages.LayoutPage(0);
-  for (int i = 0; i < kPagesEachWay && pages.HasTextAfter(page); ++i) {
+  (void)pages.ScrollLineUp(pages.LayoutPage(pages.ScrollLineDown(page)));
+  Position backFrom = 0;
+  for (int i = 0; i < kPagesForward && pages.HasTextAfter(page); ++i) {
     const Position next = pages.NextPage(page);
     if (next <= page.start) FuzzFault("a page with text after it does not move on");
     page = pages.LayoutPage(next);
+    if (i < kBackFrom) backFrom = page.start;
   }
-  page = pages.LayoutPage(parser.length / 2, PagingDirection::Backward);
-  for (int i = 0; i < kPagesEachWay && page.start > 0; ++i) {
+  page = pages.LayoutPage(backFrom, PagingDirection::Backward);
+  for (int i = 0; i < kPagesBack && page.start > 0; ++i) {
     page = pages.LayoutPage(pages.PreviousPage(page), PagingDirection::Backward);
   }
-  (void)pages.ScrollLineUp(pages.LayoutPage(pages.ScrollLineDown(page)));
 }
 
 }  // namespace
