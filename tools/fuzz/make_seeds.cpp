@@ -199,6 +199,8 @@ void WriteStoredSeeds(const fs::path& out) {
     Write(out / "profile", withPicture ? "with-picture" : "plain", ReadBack(folder, u"look.fvp"));
   }
 
+  Write(out / "edit_patterns", "two", AsBytes(u"\uFEFF<p>\r\n<emphasis></emphasis>\r\n"));
+
   for (const std::string_view source :
        {"UTF-8\n1ba\n1ka\n1ma\n.ab1c\n", "UTF-8\n1ба\n1ка\nо1в\n2нн1\nпе-ре\n"}) {
     if (const auto dictionary = CompileHyphenPatterns(source))
