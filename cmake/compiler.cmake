@@ -31,6 +31,7 @@ if(FOLIVO_FUZZ)
   endif()
   # The targets add the fuzzer's own main when they link.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

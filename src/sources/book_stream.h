@@ -27,8 +27,14 @@ inline constexpr int32_t kMaxLoadedSize = (1 << 20) - 1;
   return size >= kMinLoadedSize && size <= kMaxLoadedSize;
 }
 
-// No book is this long once unpacked; a file that would be is built to exhaust the reader.
+// No book is this long once unpacked; a file that would be is built to exhaust the reader. The
+// fuzzers' build takes far less, as a few kilobytes of them can unpack to megabytes of text, and
+// each of their inputs has to be read in a moment.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+inline constexpr int32_t kMaxUnpackedSize = 1 << 18;
+#else
 inline constexpr int32_t kMaxUnpackedSize = 1 << 29;
+#endif
 
 // The container of a book: delivers the bytes of one entry of the book file through a block cache.
 class BookStream {
