@@ -30,7 +30,8 @@ inline constexpr TextView kFuzzedFileNames[] = {
 };
 
 // A book with default settings. Its first byte picks the file name, and so which container and
-// format may claim it, and whether a format is forced; then come the book's bytes.
+// format may claim it, and whether a format is forced; a forced format's options come next, then
+// the book's bytes.
 class FuzzedBook {
  public:
   explicit FuzzedBook(ByteView input);
