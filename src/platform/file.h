@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -87,15 +89,6 @@ class FileReplacement {
   bool ok_ = false;
 };
 
-// What a full or failing disk can make fail: reading a file, and the steps of writing one whole.
-enum class FileStep : uint8_t { Read, Create, Write, Flush, Rename };
-
-// For tests of what such a failure leaves behind: from now on the step fails once it has worked
-// `successes` times, until the fault is cleared. Fired tells whether it has failed since it was set.
-void SetFileFault(FileStep step, int successes);
-void ClearFileFault();
-[[nodiscard]] bool FileFaultFired();
-
 // Nothing when the file cannot be read or is larger than maxSize.
 [[nodiscard]] std::optional<Bytes> ReadWholeFile(TextView path, size_t maxSize);
 [[nodiscard]] bool WriteWholeFile(TextView path, ByteView bytes);
@@ -117,5 +110,40 @@ void ClearFileFault();
 bool CreateFolder(TextView folder);
 [[nodiscard]] bool RemoveFile(TextView path);
 [[nodiscard]] bool RemoveEmptyFolder(TextView folder);
+
+// For tests of what a failing disk does: every operation on a file is first shown to the hook, which
+// makes it fail by returning false. The hook may be called from any thread.
+enum class FileOperation {
+  Open,
+  Read,
+  Inspect,
+  List,
+  CreateFolder,
+  Remove,
+  CreateTemporary,
+  Write,
+  Flush,
+  Rename
+};
+
+struct FileCall {
+  FileOperation operation;
+  std::string_view path;    // a host path; empty for a read of an open file
+  std::string_view target;  // where a rename goes
+  int64_t position = 0;     // of a write
+  ByteView bytes;           // that a write was given
+};
+
+using FileHook = std::function<bool(const FileCall&)>;
+// Set it only while no other thread works on files; an empty hook ends it.
+void SetFileHook(FileHook hook);
+
+// A hook for the commonest case, what a full or failing disk can make fail: reading a file, and the
+// steps of writing one whole. From now on the step fails once it has worked `successes` times, until
+// the fault is cleared. Fired tells whether it has failed since it was set.
+enum class FileStep : uint8_t { Read, Create, Write, Flush, Rename };
+void SetFileFault(FileStep step, int successes);
+void ClearFileFault();
+[[nodiscard]] bool FileFaultFired();
 
 }  // namespace folivo

@@ -71,11 +71,15 @@ void RecentList::FillEmptyFolders() {
 }
 
 void RecentList::Load() {
-  savedFolders_ = ReadRecordFile<RecentFolders>(folderPath_, kMagic);
+  auto folderFile = ReadRecordFile<RecentFolders>(folderPath_, kMagic);
+  savedFolders_ = folderFile.record;
+  foldersReplaceable_ = folderFile.replaceable;
   if (savedFolders_) folders = *savedFolders_;
   FillEmptyFolders();
 
-  savedEntries_ = ReadRecordFile<RecentEntries>(listPath_, kMagic);
+  auto listFile = ReadRecordFile<RecentEntries>(listPath_, kMagic);
+  savedEntries_ = listFile.record;
+  entriesReplaceable_ = listFile.replaceable;
   if (!savedEntries_) return;
   for (RecentEntry& entry : *savedEntries_) {
     ExpandPath(entry);
@@ -108,8 +112,9 @@ void RecentList::FoldPath(RecentEntry& entry) const {
 }
 
 void RecentList::Save(bool force) {
-  if ((force || IsSaveDue()) && savedEntries_ != entries) SaveEntries();
-  if (savedFolders_ != folders && WriteRecordFile(folderPath_, kMagic, folders)) savedFolders_ = folders;
+  if (entriesReplaceable_ && (force || IsSaveDue()) && savedEntries_ != entries) SaveEntries();
+  if (foldersReplaceable_ && savedFolders_ != folders && WriteRecordFile(folderPath_, kMagic, folders))
+    savedFolders_ = folders;
 }
 
 bool RecentList::IsSaveDue() const {

@@ -107,6 +107,9 @@ class RecentList {
   Text folderPath_;
   std::optional<RecentEntries> savedEntries_;
   std::optional<RecentFolders> savedFolders_;
+  // False for a file that was there but could not be read.
+  bool entriesReplaceable_ = true;
+  bool foldersReplaceable_ = true;
   Tick lastSaveTick_ = 0;
 };
 

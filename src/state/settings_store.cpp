@@ -17,13 +17,15 @@ SettingsStore::SettingsStore(SettingsRecord& settings, TextView dataFolder, Text
 }
 
 void SettingsStore::Load() {
-  saved_ = ReadRecordFile<SettingsRecord>(path_, kMagic);
+  auto file = ReadRecordFile<SettingsRecord>(path_, kMagic);
+  saved_ = file.record;
+  replaceable_ = file.replaceable;
   if (saved_) settings_ = *saved_;
   ValidateSettings(settings_);
 }
 
 void SettingsStore::Save() {
-  if (saved_ != settings_ && WriteRecordFile(path_, kMagic, settings_)) saved_ = settings_;
+  if (replaceable_ && saved_ != settings_ && WriteRecordFile(path_, kMagic, settings_)) saved_ = settings_;
 }
 
 }  // namespace folivo

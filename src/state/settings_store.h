@@ -19,13 +19,15 @@ class SettingsStore {
   // Reads the file when it fits exactly, then validates the record.
   void Load();
 
-  // Touches no file unless the record differs from what was last read or written.
+  // Touches no file unless the record differs from what was last read or written, nor one that was
+  // there but could not be read.
   void Save();
 
  private:
   SettingsRecord& settings_;
   Text path_;
   std::optional<SettingsRecord> saved_;
+  bool replaceable_ = true;
 };
 
 }  // namespace folivo

@@ -6,6 +6,7 @@
 #include "state/settings_defaults.h"
 #include "support/fake_clock.h"
 #include "support/file_bytes.h"
+#include "support/file_faults.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
 
@@ -134,6 +135,32 @@ TEST_F(Recent, UnforcedSavesWaitForTheInterval) {
   EXPECT_EQ(savedPosition(4, true), 4);
   settings.positionSaveMinutes = 0;
   EXPECT_EQ(savedPosition(5, false), 5);
+}
+
+TEST_F(Recent, FilesThatAreThereButCannotBeReadAreKept) {
+  list.Add({u"\\a.txt"});
+  list.folders.booksFolder.Assign(u"\\Books\\");
+  list.Save(true);
+  const std::string listFile = folder.Read(kListFile), folderFile = folder.Read(u"reclf25_reader.wm");
+  // The folders are read first, in two operations.
+  const struct {
+    int failingFrom;
+    bool foldersKept;
+  } cases[] = {{1, true}, {3, false}};
+  for (const auto& c : cases) {
+    std::optional<RecentList> unread;
+    {
+      const FileFaults faults(c.failingFrom, FileFaults::Onward);
+      unread.emplace(settings, clock, folder.Path(), u"reader", u"\\prog\\");
+      unread->Load();
+    }
+    unread->Add({u"\\b.txt"});
+    unread->folders.booksFolder.Assign(u"\\Other\\");
+    unread->Save(true);
+    SCOPED_TRACE(c.failingFrom);
+    EXPECT_TRUE(folder.Read(kListFile) == listFile);
+    EXPECT_EQ(folder.Read(u"reclf25_reader.wm") == folderFile, c.foldersKept);
+  }
 }
 
 TEST_F(Recent, DamagedFilesDoNoHarm) {

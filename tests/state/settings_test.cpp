@@ -3,6 +3,7 @@
 #include "platform/file.h"
 #include "state/settings_store.h"
 #include "support/file_bytes.h"
+#include "support/file_faults.h"
 #include "support/printers.h"
 #include "support/temp_folder.h"
 
@@ -119,6 +120,20 @@ TEST_F(Settings, AFileThatDoesNotFitGivesTheDefaultsAndIsMendedByTheNextSave) {
   }
   Loaded(sound);
   EXPECT_EQ(settings.pageShift, 12);
+}
+
+// Else a passing failure of the disk would put the defaults in place of the user's settings.
+TEST_F(Settings, AFileThatIsThereButCannotBeReadIsKept) {
+  const std::string sound = "fovsave2" + Patched(defaults, 0x17AC, 12);
+  folder.Write(kFileName, sound);
+  {
+    const FileFaults faults(1);
+    store.Load();
+  }
+  EXPECT_EQ(settings.pageShift, DefaultSettings().pageShift);
+  settings.keepOneLine = 1;
+  store.Save();
+  EXPECT_EQ(folder.Read(kFileName), sound);
 }
 
 TEST_F(Settings, ValuesOutsideTheirRangesAreReplaced) {

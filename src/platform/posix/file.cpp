@@ -9,9 +9,35 @@
 #include <memory>
 
 #include "platform/path.h"
-#include "platform/posix/file_faults.h"
+#include "platform/posix/file_hook.h"
 
 namespace folivo {
+
+namespace file_hook {
+
+std::atomic<bool> installed = false;
+
+namespace {
+FileHook& Hook() {
+  static FileHook hook;
+  return hook;
+}
+}  // namespace
+
+bool Allows(const FileCall& call) {
+  if (Hook()(call)) return true;
+  errno = EIO;
+  return false;
+}
+
+}  // namespace file_hook
+
+void SetFileHook(FileHook hook) {
+  file_hook::installed = false;
+  file_hook::Hook() = std::move(hook);
+  file_hook::installed = static_cast<bool>(file_hook::Hook());
+}
+
 namespace {
 
 FileInfo InfoOf(const struct stat& status) {
@@ -28,8 +54,10 @@ Descriptor::~Descriptor() {
 }
 
 std::optional<File> File::Open(TextView path) {
+  const std::string host = HostPath(path);
+  if (!Permitted({FileOperation::Open, host})) return std::nullopt;
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-  Descriptor descriptor(open(HostPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  Descriptor descriptor(open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   struct stat status {};
   if (!descriptor || fstat(descriptor.Number(), &status) != 0 || !S_ISREG(status.st_mode))
     return std::nullopt;
@@ -37,9 +65,9 @@ std::optional<File> File::Open(TextView path) {
 }
 
 std::optional<size_t> File::ReadAt(int64_t position, ByteSpan buffer) const {
+  if (!Permitted({FileOperation::Read, {}})) return std::nullopt;
   size_t done = 0;
   while (done < buffer.size()) {
-    if (Faulty(FileStep::Read)) return std::nullopt;
     const ssize_t count = pread(descriptor_.Number(), &buffer[done], buffer.size() - done, position + done);
     if (count == 0) break;
     if (count > 0) {
@@ -60,8 +88,9 @@ std::optional<Bytes> ReadWholeFile(TextView path, size_t maxSize) {
 }
 
 std::optional<FileInfo> GetFileInfo(TextView path) {
+  const std::string host = HostPath(path);
   struct stat status {};
-  if (stat(HostPath(path).c_str(), &status) != 0) return std::nullopt;
+  if (!Permitted({FileOperation::Inspect, host}) || stat(host.c_str(), &status) != 0) return std::nullopt;
   return InfoOf(status);
 }
 
@@ -76,18 +105,23 @@ bool FolderExists(TextView path) {
 }
 
 bool IsMissing(TextView path) {
+  const std::string host = HostPath(path);
   struct stat status {};
-  return stat(HostPath(path).c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+  return Permitted({FileOperation::Inspect, host}) && stat(host.c_str(), &status) != 0 &&
+         (errno == ENOENT || errno == ENOTDIR);
 }
 
 bool IsNameFree(TextView path) {
+  const std::string host = HostPath(path);
   struct stat status {};
-  return lstat(HostPath(path).c_str(), &status) != 0 && errno == ENOENT;
+  return Permitted({FileOperation::Inspect, host}) && lstat(host.c_str(), &status) != 0 && errno == ENOENT;
 }
 
 std::optional<std::vector<FolderEntry>> ListFolder(TextView folder) {
   const auto closeListing = [](DIR* listing) { closedir(listing); };
-  const std::unique_ptr<DIR, decltype(closeListing)> listing(opendir(HostPath(folder).c_str()));
+  const std::string host = HostPath(folder);
+  if (!Permitted({FileOperation::List, host})) return std::nullopt;
+  const std::unique_ptr<DIR, decltype(closeListing)> listing(opendir(host.c_str()));
   if (!listing) return std::nullopt;
 
   std::vector<FolderEntry> entries;
@@ -103,9 +137,19 @@ std::optional<std::vector<FolderEntry>> ListFolder(TextView folder) {
 }
 
 bool CreateFolder(TextView folder) {
-  return mkdir(HostPath(folder).c_str(), 0777) == 0 || FolderExists(folder);
+  const std::string host = HostPath(folder);
+  return (Permitted({FileOperation::CreateFolder, host}) && mkdir(host.c_str(), 0777) == 0) ||
+         FolderExists(folder);
 }
-bool RemoveFile(TextView path) { return unlink(HostPath(path).c_str()) == 0; }
-bool RemoveEmptyFolder(TextView folder) { return rmdir(HostPath(folder).c_str()) == 0; }
+
+bool RemoveFile(TextView path) {
+  const std::string host = HostPath(path);
+  return Permitted({FileOperation::Remove, host}) && unlink(host.c_str()) == 0;
+}
+
+bool RemoveEmptyFolder(TextView folder) {
+  const std::string host = HostPath(folder);
+  return Permitted({FileOperation::Remove, host}) && rmdir(host.c_str()) == 0;
+}
 
 }  // namespace folivo

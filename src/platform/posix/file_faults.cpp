@@ -1,57 +1,43 @@
-#include "platform/posix/file_faults.h"
+#include <atomic>
+#include <memory>
 
-#include <cerrno>
-#include <mutex>
-#include <optional>
+#include "platform/file.h"
 
 namespace folivo {
 namespace {
 
-struct FileFault {
-  std::mutex mutex;
-  std::optional<FileStep> step;
-  int successes = 0;
-  bool fired = false;
-};
-
-FileFault& Fault() {
-  static FileFault fault;
-  return fault;
+constexpr FileOperation OperationOf(FileStep step) {
+  switch (step) {
+    case FileStep::Read:
+      return FileOperation::Read;
+    case FileStep::Create:
+      return FileOperation::CreateTemporary;
+    case FileStep::Write:
+      return FileOperation::Write;
+    case FileStep::Flush:
+      return FileOperation::Flush;
+    case FileStep::Rename:
+      return FileOperation::Rename;
+  }
+  return FileOperation::Read;
 }
+
+std::atomic<bool> fired = false;
 
 }  // namespace
 
-bool Faulty(FileStep step) {
-  FileFault& fault = Fault();
-  const std::lock_guard lock(fault.mutex);
-  if (fault.step != step) return false;
-  if (fault.successes > 0) {
-    --fault.successes;
-    return false;
-  }
-  fault.fired = true;
-  errno = step == FileStep::Create ? EACCES : EIO;
-  return true;
-}
-
 void SetFileFault(FileStep step, int successes) {
-  FileFault& fault = Fault();
-  const std::lock_guard lock(fault.mutex);
-  fault.step = step;
-  fault.successes = successes;
-  fault.fired = false;
+  fired = false;
+  auto left = std::make_shared<std::atomic<int>>(successes);
+  SetFileHook([operation = OperationOf(step), left](const FileCall& call) {
+    if (call.operation != operation || left->fetch_sub(1) > 0) return true;
+    fired = true;
+    return false;
+  });
 }
 
-void ClearFileFault() {
-  FileFault& fault = Fault();
-  const std::lock_guard lock(fault.mutex);
-  fault.step.reset();
-}
+void ClearFileFault() { SetFileHook({}); }
 
-bool FileFaultFired() {
-  FileFault& fault = Fault();
-  const std::lock_guard lock(fault.mutex);
-  return fault.fired;
-}
+bool FileFaultFired() { return fired; }
 
 }  // namespace folivo

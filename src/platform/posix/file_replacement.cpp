@@ -9,7 +9,7 @@
 
 #include "platform/file.h"
 #include "platform/path.h"
-#include "platform/posix/file_faults.h"
+#include "platform/posix/file_hook.h"
 
 namespace folivo {
 namespace {
@@ -35,24 +35,23 @@ fs::path TemporaryBeside(const fs::path& target) {
 }
 
 Descriptor CreateExclusive(const std::string& name, mode_t mode) {
-  if (Faulty(FileStep::Create)) return Descriptor();
+  if (!Permitted({FileOperation::CreateTemporary, name})) return Descriptor();
   return Descriptor(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
 }
 
-ssize_t WriteSome(int descriptor, ByteView bytes, int64_t position) {
-  return Faulty(FileStep::Write) ? -1 : pwrite(descriptor, bytes.data(), bytes.size(), position);
+bool Flush(const std::string& name, int descriptor) {
+  return Permitted({FileOperation::Flush, name}) && fsync(descriptor) == 0;
 }
 
-bool Flush(int descriptor) { return !Faulty(FileStep::Flush) && fsync(descriptor) == 0; }
-
 bool Rename(const std::string& from, const std::string& to) {
-  return !Faulty(FileStep::Rename) && std::rename(from.c_str(), to.c_str()) == 0;
+  return Permitted({FileOperation::Rename, from, to}) && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace
 
 FileReplacement::FileReplacement(TextView path) : target_(FollowLinks(HostPath(path))) {
   struct stat old {};
+  if (!Permitted({FileOperation::Inspect, target_})) return;
   const bool exists = stat(target_.c_str(), &old) == 0;
   if (exists ? !S_ISREG(old.st_mode) || access(target_.c_str(), W_OK) != 0 : errno != ENOENT) return;
 
@@ -77,12 +76,19 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::Write(ByteView bytes) { WriteAt(size_, bytes); }
 
 void FileReplacement::WriteOldContents() {
-  const Descriptor old(open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!old && errno == ENOENT) return;
+  if (!ok_) return;
+  const Descriptor old(Permitted({FileOperation::Open, target_})
+                           ? open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)
+                           : -1);
+  if (!old) {
+    ok_ = errno == ENOENT;
+    return;
+  }
 
   Bytes buffer(64 << 10);
   while (ok_) {
-    const ssize_t count = Faulty(FileStep::Read) ? -1 : read(old.Number(), buffer.data(), buffer.size());
+    const ssize_t count =
+        Permitted({FileOperation::Read, {}}) ? read(old.Number(), buffer.data(), buffer.size()) : -1;
     if (count == 0) break;
     if (count > 0) {
       Write(ByteView(buffer).first(count));
@@ -93,8 +99,10 @@ void FileReplacement::WriteOldContents() {
 }
 
 void FileReplacement::WriteAt(int64_t position, ByteView bytes) {
+  if (ok_ && !bytes.empty() && !Permitted({FileOperation::Write, temporary_, {}, position, bytes}))
+    ok_ = false;
   while (ok_ && !bytes.empty()) {
-    const ssize_t count = WriteSome(descriptor_.Number(), bytes, position);
+    const ssize_t count = pwrite(descriptor_.Number(), bytes.data(), bytes.size(), position);
     if (count > 0) {
       bytes = bytes.subspan(count);
       position += count;
@@ -107,7 +115,7 @@ void FileReplacement::WriteAt(int64_t position, ByteView bytes) {
 
 bool FileReplacement::Commit() {
   const bool replaced =
-      std::exchange(ok_, false) && Flush(descriptor_.Number()) && Rename(temporary_, target_);
+      std::exchange(ok_, false) && Flush(temporary_, descriptor_.Number()) && Rename(temporary_, target_);
   if (replaced) temporary_.clear();
   return replaced;
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/qt/dialog/pictures.h"
 #include "platform/qt/dialog/qt_dialog_pane.h"
 #include "platform/qt/key_translation.h"
+#include "platform/qt/popup_menu.h"
 #include "platform/qt/qt_window.h"
 
 namespace folivo {
@@ -116,6 +118,61 @@ void WithPopup(DialogDriver& dialog, const std::function<void(QMenu&)>& use) {
     while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   });
   dialog.Press(SoftKey::Right);
+}
+
+void EnabledLeaves(QMenu& popup, std::vector<std::pair<QMenu*, QAction*>>& leaves) {
+  for (QAction* action : popup.actions()) {
+    if (!action->isEnabled() || action->isSeparator()) continue;
+    if (action->menu()) {
+      EnabledLeaves(*action->menu(), leaves);
+    } else {
+      leaves.emplace_back(&popup, action);
+    }
+  }
+}
+
+void ChooseFrom(QMenu& popup, const MenuChoice& choose) {
+  std::vector<std::pair<QMenu*, QAction*>> leaves;
+  EnabledLeaves(popup, leaves);
+  const std::optional<int> chosen = choose && !leaves.empty() ? choose(std::ssize(leaves)) : std::nullopt;
+  if (!chosen || *chosen < 0 || *chosen >= std::ssize(leaves)) return ClosePopups();
+  // As a user would: each submenu is opened from the one above it, and the item pressed in the last.
+  auto [menu, action] = leaves[*chosen];
+  std::vector<QMenu*> chain;
+  for (QMenu* sub = menu; sub != &popup; sub = qobject_cast<QMenu*>(sub->parent())) chain.push_back(sub);
+  QMenu* opener = &popup;
+  for (auto sub = chain.rbegin(); sub != chain.rend(); opener = *sub++)
+    opener->setActiveAction((*sub)->menuAction());
+  menu->setActiveAction(action);
+  Send(*menu, Qt::Key_Return);
+  ClosePopups();
+}
+
+// A timer does not fire again while its own handler runs, so each dialog that is being driven has a
+// watch of its own for what opens above it.
+void WatchAbove(QtWindow& window, const QWidget* below, const std::function<void()>& run,
+                const DialogScript& script, const MenuChoice& choose) {
+  QPointer<QWidget> handled;
+  QTimer watch;
+  watch.callOnTimeout([&] {
+    if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+      return ChooseFrom(*popup, choose);
+    auto* pane = dynamic_cast<QtDialogPane*>(window.TopPane());
+    if (!pane || pane == below || pane == handled || pane->HasEnded()) return;
+    handled = pane;
+    const auto drive = [&] {
+      try {
+        DialogDriver driver(*pane);
+        script(driver);
+      } catch (const ScriptError& error) {
+        ADD_FAILURE() << pane->accessibleName().toStdString() << ": " << error.what();
+      }
+      pane->End();
+    };
+    WatchAbove(window, pane, drive, script, choose);
+  });
+  watch.start(0);
+  run();
 }
 
 void ClickRow(ListWidget& list, int row) {
@@ -359,6 +416,12 @@ void DialogDriver::ExpectSoundLayout() {
 
 void DialogDriver::SaveScreenshot(const std::string& path) const {
   EXPECT_TRUE(pane_.grab().save(QString::fromStdString(path))) << path;
+}
+
+void DriveEach(Window& window, const std::function<void()>& run, const DialogScript& script,
+               const MenuChoice& choose) {
+  auto& toolkitWindow = dynamic_cast<QtWindow&>(window);
+  WatchAbove(toolkitWindow, toolkitWindow.TopPane(), run, script, choose);
 }
 
 void Drive(Window& window, const std::function<void()>& open, const DialogScript& script) {

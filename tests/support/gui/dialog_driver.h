@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,13 @@ void DriveInTurn(Window& window, const std::function<void()>& open, const std::v
 // Calls `open`, runs `first` on the first dialog that this opens and cancels every other one, so that
 // nothing is left waiting. Returns the titles of all of them, in the order they opened.
 std::vector<Text> DriveEvery(Window& window, const std::function<void()>& open, const DialogScript& first);
+// Chooses an item of a popup menu, given how many enabled items it has and its submenus together;
+// nothing closes it.
+using MenuChoice = std::function<std::optional<int>(int count)>;
+// Runs the script on every dialog that opens while `run` runs, nested ones too, and takes from every
+// popup menu what `choose` says. Nothing need open.
+void DriveEach(Window& window, const std::function<void()>& run, const DialogScript& script,
+               const MenuChoice& choose = {});
 // The dialog of a menu command.
 void Drive(TestApp& app, MenuCommand command, const std::function<void(DialogDriver&)>& script);
 

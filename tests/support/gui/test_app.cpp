@@ -73,6 +73,7 @@ void TestApp::ShutDown() {
 
 bool TestApp::Start(const std::optional<Text>& book) {
   window_ = std::make_unique<TestWindow>(model_, registry, timers);
+  window_->lastAnswer = answerWhenAsked;
   application_ =
       std::make_unique<Application>(Device{*window_, clock, desktop, SharedFonts(), registry, model_.kind,
                                            program.Path(u"folivo2"), documents.Path()});

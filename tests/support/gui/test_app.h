@@ -68,6 +68,7 @@ class TestApp {
   FakeTimers timers{clock};
   FakeDesktop desktop;
   Registry registry{program.Path(u"registry")};
+  bool answerWhenAsked = true;  // to the messages of each window that Start makes
 
  private:
   DeviceModel model_;

@@ -56,7 +56,7 @@ void TestWindow::SetMenuBar(const MenuBarContent& content) {
 
 bool TestWindow::ShowMessageBox(const MessageBoxContent& content) {
   messages.push_back(content);
-  if (answers.empty()) return true;
+  if (answers.empty()) return lastAnswer;
   const bool answer = answers.front();
   answers.pop_front();
   return answer;

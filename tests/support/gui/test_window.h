@@ -32,7 +32,8 @@ class TestWindow final : public QtWindow {
   int presentCount = 0;
   MenuBarContent menuBar;
   std::vector<MessageBoxContent> messages;
-  std::deque<bool> answers;  // to the coming messages; OK when there is none left
+  std::deque<bool> answers;  // to the coming messages
+  bool lastAnswer = true;    // when there is none left
 };
 
 }  // namespace folivo
