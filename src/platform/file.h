@@ -52,6 +52,8 @@ class File {
 
   // As it was when the file was opened.
   [[nodiscard]] const FileInfo& Info() const { return info_; }
+  // False once the file has been removed, replaced by another under its name, or has changed its size.
+  [[nodiscard]] bool IsStillThere() const;
 
   // The number of bytes read, which is short only at the end of the file.
   [[nodiscard]] std::optional<size_t> ReadAt(int64_t position, ByteSpan buffer) const;

@@ -27,8 +27,11 @@ bool BookFile::OpenFile(TextView newPath, TextView newEntryName) {
 
 bool BookFile::EnsureFileOpen() {
   if (!file_) file_ = File::Open(path);
-  // The offsets that have been collected mean nothing in a file of another size.
-  if (file_ && file_->Info().size != fileSize) file_.reset();
+  // The offsets that have been collected mean nothing in another file, or in one of another size.
+  if (file_ && (file_->Info().size != fileSize || file_->Info().identity != openedInfo_.identity ||
+                !file_->IsStillThere())) {
+    file_.reset();
+  }
   return file_.has_value();
 }
 

@@ -64,6 +64,13 @@ std::optional<File> File::Open(TextView path) {
   return File(std::move(descriptor), InfoOf(status));
 }
 
+bool File::IsStillThere() const {
+  struct stat status {};
+  if (!Permitted({FileOperation::Inspect, {}}) || fstat(descriptor_.Number(), &status) != 0) return false;
+  const FileInfo now = InfoOf(status);
+  return status.st_nlink > 0 && now.size == info_.size && now.identity == info_.identity;
+}
+
 std::optional<size_t> File::ReadAt(int64_t position, ByteSpan buffer) const {
   if (!Permitted({FileOperation::Read, {}})) return std::nullopt;
   size_t done = 0;
