@@ -56,7 +56,7 @@ void TestWindow::SetMenuBar(const MenuBarContent& content) {
 
 bool TestWindow::ShowMessageBox(const MessageBoxContent& content) {
   messages.push_back(content);
-  if (answers.empty()) return lastAnswer;
+  if (answers.empty()) return answering ? answering(content) : lastAnswer;
   const bool answer = answers.front();
   answers.pop_front();
   return answer;

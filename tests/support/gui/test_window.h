@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/frame.h"
@@ -33,7 +34,8 @@ class TestWindow final : public QtWindow {
   MenuBarContent menuBar;
   std::vector<MessageBoxContent> messages;
   std::deque<bool> answers;  // to the coming messages
-  bool lastAnswer = true;    // when there is none left
+  bool lastAnswer = true;    // when there is none left, and no answering
+  std::function<bool(const MessageBoxContent&)> answering;
 };
 
 }  // namespace folivo
