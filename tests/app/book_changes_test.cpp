@@ -17,7 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Longer than the cache holds, so that its start must be read again.
-const std::string kBook = LongText(10000);
+const std::string kBook = LongText(6000);
 
 struct Change {
   const char* name;
