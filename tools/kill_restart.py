@@ -92,7 +92,7 @@ class Run:
         make_book(self.book)
         self.data = self.home / "Folivo2"
         self.confirmed = 0
-        self.counts = dict(runs=0, bookmarks_confirmed=0, faults=0, left_temporaries=0)
+        self.counts = dict(runs=0, bookmarks_confirmed=0, faults=0, most_temporaries_left=0)
 
     def fault(self, text):
         self.counts["faults"] += 1
@@ -115,7 +115,8 @@ class Run:
         elif count < self.confirmed:
             self.fault(f"{self.confirmed - count} confirmed bookmarks are lost")
         left = [p for folder in (self.home, self.data) if folder.exists() for p in folder.glob(".folivo2-*.tmp")]
-        self.counts["left_temporaries"] = len(left)
+        # A kill in the middle of a save leaves its temporary file; the next start clears the data folder.
+        self.counts["most_temporaries_left"] = max(self.counts["most_temporaries_left"], len(left))
 
     def add_bookmark(self, window):
         before = bookmark_count(self.home / "novel.txt.fvm") or 0

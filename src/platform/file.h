@@ -91,6 +91,9 @@ class FileReplacement {
   bool ok_ = false;
 };
 
+// Removes what a FileReplacement in a process that has since died, as by a crash, left in the folder.
+void RemoveLeftTemporaries(TextView folder);
+
 // Nothing when the file cannot be read or is larger than maxSize.
 [[nodiscard]] std::optional<Bytes> ReadWholeFile(TextView path, size_t maxSize);
 [[nodiscard]] bool WriteWholeFile(TextView path, ByteView bytes);

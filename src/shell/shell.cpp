@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/book.h"
+#include "platform/file.h"
 #include "platform/fonts.h"
 #include "platform/window.h"
 #include "resources/ui_text.h"
@@ -62,6 +63,8 @@ Shell::Shell(const Device& device)
       lastInputTick(clock.Now()),
       periodicSave_(window.Timers(), [this] { SaveReadingState(false); }) {
   CreateFolder(folders.dataFolder);
+  // A crash in the middle of a save leaves its temporary file, as large as the settings or the list.
+  RemoveLeftTemporaries(folders.dataFolder);
   settingsStore.Load();
   recentList.Load();
   hyphenDictionary.Load(settings.hyphenationFile.View());

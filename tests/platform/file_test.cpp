@@ -1,6 +1,7 @@
 #include "platform/file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -61,6 +62,22 @@ TEST(FileReplacement, LeavesNoTraceUnlessCommitted) {
   EXPECT_EQ(folder.Read(u"file"), "old");
   EXPECT_EQ(ListFolder(folder.Path()).value().size(), 1);
   EXPECT_FALSE(WriteWholeFile(folder.Path(u"missing\\file"), AsBytes("new")));
+}
+
+TEST(FileReplacement, WhatADeadWriterLeftIsRemovedAndNothingElse) {
+  const TempFolder folder;
+  int pidMax = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+  const std::string dead = ".folivo2-" + std::to_string(pidMax) + "-3.tmp";
+  const std::string kept[] = {".folivo2-" + std::to_string(getpid()) + "-0.tmp",
+                              ".folivo2-" + std::to_string(getppid()) + "-7.tmp", ".folivo2-x-1.tmp",
+                              "book.tmp", ".folivo2-" + std::to_string(pidMax) + ".tmp"};
+  for (const std::string& name : kept) std::ofstream(folder.Host() / name) << "kept";
+  std::ofstream(folder.Host() / dead) << "left";
+
+  RemoveLeftTemporaries(folder.Path());
+  EXPECT_FALSE(fs::exists(folder.Host() / dead));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Host() / name)) << name;
 }
 
 }  // namespace

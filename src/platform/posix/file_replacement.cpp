@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,7 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <tuple>
 
+#include "base/unicode.h"
 #include "platform/file.h"
 #include "platform/path.h"
 #include "platform/posix/file_hook.h"
@@ -28,10 +33,12 @@ fs::path FollowLinks(fs::path path) {
   return path;
 }
 
+constexpr std::string_view kTemporaryPrefix = ".folivo2-", kTemporarySuffix = ".tmp";
+
 fs::path TemporaryBeside(const fs::path& target) {
   static std::atomic<unsigned> serial;
-  return target.parent_path() /
-         (".folivo2-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp");
+  return target.parent_path() / (std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
+                                 std::to_string(serial++) + std::string(kTemporarySuffix));
 }
 
 Descriptor CreateExclusive(const std::string& name, mode_t mode) {
@@ -46,6 +53,22 @@ bool Flush(const std::string& name, int descriptor) {
 bool Rename(const std::string& from, const std::string& to) {
   return Permitted({FileOperation::Rename, from, to}) && std::rename(from.c_str(), to.c_str()) == 0;
 }
+
+// The process that wrote a temporary file, when the name is one of ours.
+std::optional<pid_t> WriterOf(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return std::nullopt;
+  name =
+      name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+  const size_t dash = name.find('-');
+  const std::string_view pid = name.substr(0, dash), serial = dash == name.npos ? "" : name.substr(dash + 1);
+  const auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && digits.size() < 10 && digits.find_first_not_of("0123456789") == digits.npos;
+  };
+  if (!isNumber(pid) || !isNumber(serial)) return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool IsRunning(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
 
 }  // namespace
 
@@ -118,6 +141,14 @@ bool FileReplacement::Commit() {
       std::exchange(ok_, false) && Flush(temporary_, descriptor_.Number()) && Rename(temporary_, target_);
   if (replaced) temporary_.clear();
   return replaced;
+}
+
+void RemoveLeftTemporaries(TextView folder) {
+  for (const FolderEntry& entry : ListFolder(folder).value_or(std::vector<FolderEntry>())) {
+    const auto writer = WriterOf(ToUtf8(entry.name));  // ours are plain ASCII
+    if (writer && *writer != getpid() && !entry.info.isFolder && !IsRunning(*writer))
+      std::ignore = RemoveFile(AsFolder(folder) + entry.name);
+  }
 }
 
 bool WriteWholeFile(TextView path, ByteView bytes) {
