@@ -31,9 +31,10 @@ void AddCommands(const Menu& menu, std::vector<MenuCommand>& commands) {
   }
 }
 
-int StepsToTake() {
-  const char* steps = std::getenv("FOLIVO2_MONKEY_STEPS");
-  return steps ? std::atoi(steps) : 300;
+// A longer or another run is asked for by hand.
+int FromEnvironment(const char* name, int otherwise) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : otherwise;
 }
 
 // Presses, taps, resizes, waits and commands at random, in dialogs and menus too; each dialog is
@@ -122,13 +123,13 @@ class Monkey {
   }
 
   TestApp& app_;
-  std::mt19937 random_{20261229};
+  std::mt19937 random_{static_cast<unsigned>(FromEnvironment("FOLIVO2_MONKEY_SEED", 20261229))};
 };
 
 TEST(Monkey, RandomInputThroughTheWholeShellBreaksNothing) {
   TestApp app;
   Monkey monkey(app);
-  for (int step = StepsToTake(); step > 0; --step) monkey.Step();
+  for (int step = FromEnvironment("FOLIVO2_MONKEY_STEPS", 300); step > 0; --step) monkey.Step();
   app.Restart();
   EXPECT_FALSE(app.GetWindow().IsClosed());
 }
