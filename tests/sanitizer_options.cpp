@@ -1,3 +1,6 @@
+// The sanitizer runtimes look these functions up by their reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming)
+
 // Fontconfig keeps its configuration behind offsets, which the leak checker cannot follow.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
@@ -8,3 +11,5 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options() {
   return "ignore_noninstrumented_modules=1";
 }
+
+// NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -439,8 +438,7 @@ TEST_P(Commands, WithoutABookEveryItemThatCanBeChosenDoesSomething) {
     const auto dialogs = DriveEvery(
         app.GetWindow(), [&] { chosen = app.Choose(static_cast<Command>(command)); }, [](DialogDriver&) {});
     EXPECT_TRUE(chosen);
-    EXPECT_TRUE(!dialogs.empty() || app.GetWindow().IsClosed() ||
-                std::memcmp(&before, &app.Settings(), sizeof before) != 0);
+    EXPECT_TRUE(!dialogs.empty() || app.GetWindow().IsClosed() || before != app.Settings());
   }
 }
 

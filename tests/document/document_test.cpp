@@ -82,7 +82,7 @@ TEST(BlockText, ThinsOutEmptyParagraphsAndTiesDashes) {
   for (const auto& c : cases) {
     BlockText block;
     for (const char source : c.before) {
-      block.attributes[block.count] = source;
+      block.attributes[block.count] = static_cast<unsigned char>(source);
       block.chars[block.count++] = IsAsciiDigit(source) ? kParagraphMark : source;
     }
     block.CleanUp();

@@ -44,6 +44,8 @@ void Log(const std::string& line) {
 
 }  // namespace
 
+// The plug-in interface names these functions.
+// NOLINTBEGIN(readability-identifier-naming)
 extern "C" {
 
 __attribute__((visibility("default"))) int init(void) {
@@ -63,3 +65,4 @@ __attribute__((visibility("default"))) void translate(const uint16_t* word,
 
 __attribute__((visibility("default"))) void unload(void) { Log("unload"); }
 }
+// NOLINTEND(readability-identifier-naming)

@@ -15,7 +15,8 @@ namespace folivo {
 [[nodiscard]] inline std::u16string TextAt(std::string_view file, size_t offset) {
   ByteReader reader(AsBytes(file));
   std::u16string text;
-  for (reader.At(offset); const char16_t unit = reader.U16Le();) text += unit;
+  reader.At(offset);
+  for (char16_t unit = reader.U16Le(); unit != 0; unit = reader.U16Le()) text += unit;
   return text;
 }
 

@@ -99,7 +99,7 @@ TEST(Fade, MovesEachChannelTowardsTheBackgroundAtEveryDepth) {
 
     const Colour from = page.ColourAt({}), to = background.ColourAt({}), got = faded.ColourAt({});
     for (const auto channel : {&Colour::Red, &Colour::Green, &Colour::Blue})
-      EXPECT_NEAR((got.*channel)(), (3 * (from.*channel)() + (to.*channel)()) / 4, 9);
+      EXPECT_NEAR((got.*channel)(), (3 * (from.*channel)() + (to.*channel)()) / 4.0, 9);
     EXPECT_EQ(faded.ColourAt({1, 0}), to);
   }
 }

@@ -24,7 +24,9 @@ TEST(TcrDecoder, IndexesAHugeTextAndStopsAtAnAbsurdOne) {
   TestSource source;
   ASSERT_TRUE(source.Open(u"a.tcr", BuildTcr(std::string(1'100'000, 'A') + "end", {{'A', phrase}})));
   EXPECT_EQ(source.Read(255 * 1'100'000 - 2), "abend");
-  EXPECT_FALSE(source.Open(u"a.tcr", BuildTcr(std::string(9'000'000, 'A'), {{'A', phrase}})));
+  // Larger than the decoder accepts, on purpose.
+  const std::string tooLong(9'000'000, 'A');  // NOLINT(bugprone-string-constructor)
+  EXPECT_FALSE(source.Open(u"a.tcr", BuildTcr(tooLong, {{'A', phrase}})));
 }
 
 TEST(TcrDecoder, AShortDictionaryDoesNotOpen) {

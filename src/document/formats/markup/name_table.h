@@ -21,7 +21,8 @@ class NameTable {
  public:
   consteval explicit NameTable(const NamedRow<Value> (&rows)[kRowCount]) : rows_(std::to_array(rows)) {
     slots_.fill(kFreeSlot);
-    for (uint16_t row = 0; row < kRowCount; ++row) slots_[SlotOf(rows_[row].name)] = row;
+    static_assert(kRowCount < kFreeSlot, "a slot holds a row's number");
+    for (size_t row = 0; row < kRowCount; ++row) slots_[SlotOf(rows_[row].name)] = static_cast<uint16_t>(row);
   }
 
   [[nodiscard]] constexpr const Value* Find(TextView name) const {

@@ -110,7 +110,8 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) Activate();
   } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
     if (!scrollsSideways_) return Select(key == Qt::Key_Left ? 0 : model_->count - 1);
-    QAbstractScrollArea::keyPressEvent(event);
+    // The list view would move the current item; here the keys scroll the list sideways.
+    QAbstractScrollArea::keyPressEvent(event);  // NOLINT(bugprone-parent-virtual-call)
   } else {
     QListView::keyPressEvent(event);
   }
