@@ -9,7 +9,7 @@ Binding Binding::From(int first) const {
           [set = set, first](int index) { set(index + first); }};
 }
 
-Binding Binding::Among(std::vector<int> values) const {
+Binding Binding::Among(const std::vector<int>& values) const {
   const auto indexOfValue = [get = get, values] {
     const auto found = std::ranges::find(values, get());
     return found == values.end() ? 0 : static_cast<int>(found - values.begin());

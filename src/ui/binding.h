@@ -19,7 +19,7 @@ struct Binding {
   // For a choice whose first item stands for `first`, the next for one more, and so on.
   [[nodiscard]] Binding From(int first) const;
   // For a choice whose items stand for these values. One that is not among them shows the first item.
-  [[nodiscard]] Binding Among(std::vector<int> values) const;
+  [[nodiscard]] Binding Among(const std::vector<int>& values) const;
 };
 
 struct TextBinding {

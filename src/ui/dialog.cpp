@@ -161,7 +161,7 @@ ChoiceControl& Dialog::CodePageChoice(const Binding& binding) {
     names.emplace_back(name);
     codePages.push_back(codePage);
   }
-  return Choice(names, binding.Among(std::move(codePages)));
+  return Choice(names, binding.Among(codePages));
 }
 
 ValueControl& Dialog::Slider(int maximum, Binding binding) {

@@ -80,7 +80,7 @@ class RealWindow : public testing::Test {
   }
 
   // For the menu or message that the test opens next.
-  static void TypeSoon(std::vector<Qt::Key> keys) {
+  static void TypeSoon(const std::vector<Qt::Key>& keys) {
     QTimer::singleShot(0, [keys] {
       for (const Qt::Key key : keys) {
         QWidget* popup = QApplication::activePopupWidget();

@@ -155,7 +155,7 @@ class Global : public testing::Test {
     loaded.Load(folder.Path());
     return loaded;
   }
-  void Add(Text text, Text path, Text innerName, int position) {
+  void Add(const Text& text, const Text& path, const Text& innerName, int position) {
     bookmarks.Add({text, position, StoredTime::Of(kSaturday), 866, {{0x302}}, path, innerName});
   }
   static auto Reading(TextView text) { return Field(&GlobalBookmark::text, text); }

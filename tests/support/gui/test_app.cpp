@@ -88,7 +88,7 @@ bool TestApp::Restart(const std::optional<Text>& book) {
 }
 
 Text TestApp::Open(TextView name, ByteView bytes) {
-  const Text path = documents.Write(name, bytes);
+  Text path = documents.Write(name, bytes);
   EXPECT_TRUE(GetShell().OpenBookFile(path)) << ToUtf8(name);
   SettleEvents();
   return path;

@@ -15,7 +15,7 @@ namespace {
 
 // The toolkit's own offscreen screen is smaller than a window at its opening size.
 std::filesystem::path WriteScreenConfiguration() {
-  const auto path = std::filesystem::temp_directory_path() / ("folivo2-screen-" + std::to_string(getpid()));
+  auto path = std::filesystem::temp_directory_path() / ("folivo2-screen-" + std::to_string(getpid()));
   std::ofstream(path) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
   return path;

@@ -83,7 +83,7 @@ TEST(PageLayout, NewPageMarkEndsThePageAndCentresALonePicture) {
   const LaidOutPage second = f.Page(f.Pages().NextPage(first));
   const LaidOutPage third = f.Page(f.Pages().NextPage(second));
   EXPECT_EQ(Letters(first) + "|" + Letters(second) + "|" + Letters(third), "a|@|b");
-  EXPECT_NEAR(second.lines[0].height, (400 + 34) / 2, 20);
+  EXPECT_NEAR(second.lines[0].height, (400 + 34) / 2.0, 20);
   EXPECT_EQ(third.lines[0].top, 0);
   EXPECT_EQ(Letters(f.Page(f.Pages().PreviousPage(third))), "@");
   EXPECT_EQ(f.Pages().PreviousPage(second), 0);
@@ -190,7 +190,7 @@ class WholeBook : public ::testing::TestWithParam<Shape> {
 
   // The page before must begin earlier, and show the last character before this one.
   LaidOutPage PageBack(const LaidOutPage& page) {
-    const LaidOutPage before = f.Pages().LayoutPage(f.Pages().PreviousPage(page), PagingDirection::Backward);
+    LaidOutPage before = f.Pages().LayoutPage(f.Pages().PreviousPage(page), PagingDirection::Backward);
     std::vector<Position> shown;
     AppendShown(before, shown);
     const auto first = std::ranges::lower_bound(visible, page.start);
