@@ -38,6 +38,8 @@ extern "C" {
 #define FOLIVO_TRANSLATE_REQUEST_VERSION 2000
 #define FOLIVO_FACE_UNITS 260
 
+/* A C header, so plug-ins may be written in C. NOLINTBEGIN(modernize-use-using) */
+
 /* All numbers are little-endian. Colours are 0x00BBGGRR. */
 typedef struct FolivoTranslateRequest {
   uint32_t size;            /* FOLIVO_TRANSLATE_REQUEST_SIZE */
@@ -60,6 +62,7 @@ typedef int FolivoDictionaryInit(void);
 typedef void FolivoDictionaryTranslate(const uint16_t* word, const FolivoTranslateRequest* request);
 typedef void FolivoDictionarySettings(void);
 typedef void FolivoDictionaryUnload(void);
+/* NOLINTEND(modernize-use-using) */
 
 #ifdef __cplusplus
 }

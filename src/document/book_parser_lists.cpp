@@ -14,7 +14,7 @@ constexpr Tick kPictureLifetimeMs = 120'000;
 // A blank neither begins a text nor follows another.
 void AppendCollapsingBlanks(Text& text, char16_t c) {
   if (c < u' ' || c >= kFirstObjectChar) c = u' ';
-  if (c != u' ' || !(text.empty() || text.back() == u' ')) text += c;
+  if (c != u' ' || (!text.empty() && text.back() != u' ')) text += c;
 }
 
 Text FieldValue(const std::vector<DescriptionField>& description, TextView label) {

@@ -73,7 +73,7 @@ class Search {
       if (c == kFiller || c >= kFirstObjectChar) continue;
       if ((blank || c > u' ') && Accepts(index, blank ? u' ' : c)) {
         ++index;
-      } else if (c != kStressAccent && !(blank && searchLower_[index - 1] == u' ')) {
+      } else if (c != kStressAccent && (!blank || searchLower_[index - 1] != u' ')) {
         return std::nullopt;
       }
     }

@@ -37,8 +37,8 @@ void ApplyPatterns(ByteView patterns, ByteView letters, ByteSpan values) {
     const ByteView pattern = reader.Take(length);
     const ByteView patternValues = reader.Take(length + 1);
     const auto order = AsChars(letters).substr(0, length) <=> AsChars(pattern);
-    if (!reader.Ok() || order < 0) return;
-    if (order > 0) continue;
+    if (!reader.Ok() || std::is_lt(order)) return;
+    if (std::is_gt(order)) continue;
     for (size_t i = 0; i <= length; ++i) values[i] = std::max(values[i], patternValues[i]);
   }
 }

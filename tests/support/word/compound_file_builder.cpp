@@ -1,5 +1,7 @@
 #include "support/word/compound_file_builder.h"
 
+#include <ranges>
+
 #include "base/byte_writer.h"
 #include "sources/decoders/word/compound_file.h"
 #include "support/containers/packing.h"
@@ -31,7 +33,7 @@ struct Sectors {
   uint32_t AddChain(ByteView bytes) {
     const std::vector<ByteView> pieces = Pieces(bytes, size);
     uint32_t following = kEndOfChain;
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) following = Add(*piece, following);
+    for (const ByteView piece : std::views::reverse(pieces)) following = Add(piece, following);
     return following;
   }
 };

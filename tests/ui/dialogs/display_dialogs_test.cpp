@@ -14,7 +14,6 @@ namespace folivo {
 namespace {
 
 using Command = MenuCommand;
-using testing::ElementsAre;
 
 constexpr PlatformKind kEditions[] = {PlatformKind::PocketPc, PlatformKind::Smartphone};
 

@@ -16,7 +16,7 @@ namespace {
 using Command = MenuCommand;
 
 constexpr PlatformKind kEditions[] = {PlatformKind::PocketPc, PlatformKind::Smartphone};
-constexpr TextView kElement = u"";  // the first control, which has no caption before it
+constexpr TextView kElement;  // the first control, which has no caption before it
 
 // A slider on Pocket PC, a list of the parts' values on Smartphone.
 void SetPart(DialogDriver& dialog, PlatformKind kind, TextView part, int value) {

@@ -13,7 +13,7 @@ namespace {
 using Command = MenuCommand;
 
 constexpr size_t kEpigraph = 3, kCode = 8;
-constexpr TextView kElement = u"";
+constexpr TextView kElement;
 
 TEST(TextStylesDialog, EachControlReachesItsFieldOfTheFirstElement) {
   for (const PlatformKind kind : {PlatformKind::PocketPc, PlatformKind::Smartphone}) {

@@ -35,7 +35,7 @@ class PropertyPages {
     Bytes page;
   };
 
-  void ReadBinTable(ByteView table);
+  void ReadBinTable(ByteView bytes);
   void ListDosPages(int64_t first, int64_t end);
   void AddBin(Bin bin);
 
