@@ -24,7 +24,7 @@ if(FOLIVO_SANITIZERS)
   add_link_options(-fsanitize=${FOLIVO_SANITIZERS})
 endif()
 
-option(FOLIVO_FUZZ "Build the fuzz targets of tools/fuzz; needs clang" OFF)
+option(FOLIVO_FUZZ "Link the fuzz targets of tools/fuzz into fuzzers; needs clang" OFF)
 if(FOLIVO_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "The fuzz targets need clang: configure with -DCMAKE_CXX_COMPILER=clang++-16")
