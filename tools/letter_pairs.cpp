@@ -5,6 +5,8 @@
 #include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <numeric>
+#include <span>
 #include <vector>
 
 #include "base/unicode.h"
@@ -27,18 +29,40 @@ std::vector<int64_t> CountPairs(TextView prose) {
   return counts;
 }
 
-void PrintHeader(const std::vector<int64_t>& counts) {
-  std::vector<int64_t> ranked = counts;
-  std::ranges::sort(ranked, std::greater());
-  const int64_t rarest = std::max<int64_t>(ranked[kWeightedPairs - 1], 1);
+// The weights of the commonest pairs are fixed, so that every build tells code pages apart alike
+// whatever prose the rest was counted from.
+constexpr struct {
+  char16_t first, second;
+  uint16_t weight;
+} kFixedWeights[] = {
+    {u'т', u'о', 1026}, {u'н', u'о', 1016}, {u'н', u'а', 998}, {u'с', u'т', 960},
+    {u'п', u'о', 909},  {u'р', u'а', 880},  {u'н', u'е', 878}, {u'л', u'а', 849},
+};
 
+std::vector<int64_t> Weights(const std::vector<int64_t>& counts) {
+  std::vector<size_t> ranked(counts.size());
+  std::iota(ranked.begin(), ranked.end(), 0);
+  std::ranges::stable_sort(ranked, std::greater(), [&](size_t i) { return counts[i]; });
+
+  std::vector<int64_t> weights(counts.size());
+  const int64_t top = std::max<int64_t>(counts[ranked.front()], 1);
+  for (const size_t i : std::span(ranked).first(kWeightedPairs)) {
+    if (counts[i] > 0) weights[i] = std::max<int64_t>(counts[i] * kTopWeight / top, 1);
+  }
+  for (const auto& fixed : kFixedWeights) {
+    const size_t i = RussianLetterClass(fixed.first) * kLetterClasses + RussianLetterClass(fixed.second);
+    weights[i] = fixed.weight;
+  }
+  return weights;
+}
+
+void PrintHeader(const std::vector<int64_t>& counts) {
+  const std::vector<int64_t> weights = Weights(counts);
   std::cout << "#pragma once\n\n#include \"sources/charsets/russian_letters.h\"\n\nnamespace folivo {\n\n"
                "// Written by tools/letter_pairs.cpp.\n// clang-format off\n"
                "inline constexpr LetterPairWeights kLetterPairWeights = {{\n";
-  for (size_t i = 0; i < counts.size(); ++i) {
-    const int64_t weight =
-        counts[i] < rarest ? 0 : std::max<int64_t>(counts[i] * kTopWeight / ranked.front(), 1);
-    std::cout << (i % kLetterClasses == 0 ? "  {" : ",") << std::setw(4) << weight;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    std::cout << (i % kLetterClasses == 0 ? "  {" : ",") << std::setw(4) << weights[i];
     if ((i + 1) % kLetterClasses == 0) std::cout << "},\n";
   }
   std::cout << "}};\n// clang-format on\n\n}  // namespace folivo\n";
