@@ -39,9 +39,19 @@ TEST(Charset, EverySingleBytePageHasItsOwnTable) {
     const bool latin1 = table[0xA4] == 0xA4 && table[0xE0] == 0xE0 && table[0x80] == 0x80;
     EXPECT_EQ(latin1, codePage == 28591) << codePage;
   }
-  EXPECT_EQ(SingleByteTableOf(1251)[0x98], 0x98);
-  EXPECT_EQ(SingleByteTableOf(860)[0x86], u'Á');
-  EXPECT_EQ(SingleByteTableOf(20127)[0xC1], u'A');
+  const struct {
+    int codePage;
+    uint8_t byte;
+    char16_t character;
+  } cases[] = {
+      {1251, 0x98, u'\u0098'}, {860, 0x86, u'Á'},   {20127, 0xC1, u'A'},      {10000, 0xBD, u'\u2126'},
+      {10007, 0xA2, u'¢'},     {10007, 0xB6, u'∂'}, {10007, 0xFF, u'¤'},      {10079, 0xA0, u'Ý'},
+      {10079, 0xDC, u'Ð'},     {10079, 0xE0, u'ý'}, {10079, 0xD0, u'\u2013'}, {10079, 0xDE, u'Þ'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(int{SingleByteTableOf(c.codePage)[c.byte]}, int{c.character})
+        << c.codePage << " " << int{c.byte};
+  }
   EXPECT_EQ(&SingleByteTableOf(kCodePageUtf8), &SingleByteTableOf(1251));
 }
 

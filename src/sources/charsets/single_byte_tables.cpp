@@ -11,14 +11,17 @@ namespace {
 constexpr int kAscii = 20127;
 constexpr uint8_t kAsciiMask = 0x7F;
 
-// Where iconv follows a later edition of a page than the one that books were written in.
+// Where iconv's table is not the one that books were written with: it follows a later edition of
+// the page, or, in Mac Icelandic, lacks the letters Ý, ý, Ð and ð and swaps the dashes.
 constexpr struct {
   int codePage;
   uint8_t byte;
   char16_t character;
 } kOlderEditions[] = {
-    {10000, 0xBD, u'\u2126'}, {10000, 0xC6, u'\u2206'}, {10007, 0xA2, u'\u00A2'},
-    {10007, 0xB6, u'\u2202'}, {10007, 0xFF, u'\u00A4'},
+    {10000, 0xBD, u'\u2126'}, {10000, 0xC6, u'\u2206'}, {10007, 0xA2, u'\u00A2'}, {10007, 0xB6, u'\u2202'},
+    {10007, 0xFF, u'\u00A4'}, {10079, 0xA0, u'\u00DD'}, {10079, 0xBD, u'\u2126'}, {10079, 0xC6, u'\u2206'},
+    {10079, 0xD0, u'\u2013'}, {10079, 0xD1, u'\u2014'}, {10079, 0xD7, u'\u25CA'}, {10079, 0xDC, u'\u00D0'},
+    {10079, 0xDD, u'\u00F0'}, {10079, 0xE0, u'\u00FD'}, {10079, 0xF6, u'\u02C6'}, {10079, 0xF7, u'\u02DC'},
 };
 
 SingleByteTable MakeTable(int codePage) {
