@@ -20,6 +20,17 @@ TEST(Toolbar, TheSmallIconSizeChoosesTheStrip) {
   for (const auto& c : cases) EXPECT_EQ(ToolbarIconSize(c.smallIcon, c.large), c.strip) << c.smallIcon;
 }
 
+// The settings cannot see the table, so the default rows are written there once more.
+TEST(Toolbar, TheDefaultSettingsShowTheRowsThatTheTableShowsByDefault) {
+  const SettingsRecord settings = DefaultSettings();
+  for (unsigned row = 0; row < kToolbarButtons.size(); ++row) {
+    EXPECT_EQ(settings.menuBarFlags.Get<bool>(MenuBarFlags::ButtonShown(row)),
+              kToolbarButtons[row].shownByDefault)
+        << row;
+  }
+  EXPECT_FALSE(settings.menuBarFlags.Get<bool>(MenuBarFlags::graphicMenu));
+}
+
 TEST(Toolbar, ShowsTheChosenButtonsWithTheirPicturesAndTheSoftKeys) {
   const TempFolder program;
   SettingsRecord settings = DefaultSettings();
