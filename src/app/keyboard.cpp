@@ -53,13 +53,13 @@ bool Keyboard::Deliver(KeyPress press) {
   if (!shell_.readerView.IsActive()) shell_.readerView.Activate(true);
 
   if (HandleFixedKey(press)) return true;
-  if (IsBounce(now, press.repeat) || press.key == Key::LeftMeta) return true;
-
   // An application button is a hot key, which knows no repeat; left to its default it is the system's.
   if (IsApplicationButton(press.key)) {
     if (BoundAction(shell_.settings, press.key) == ActionCode::Default) return false;
     press.repeat = false;
   }
+  if (IsBounce(now, press.repeat) || press.key == Key::LeftMeta) return true;
+
   if (!DispatchAction(shell_, Rotated(press.key), press.repeat)) return false;
   lastKeyTick_ = now;
   return true;

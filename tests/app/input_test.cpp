@@ -36,6 +36,12 @@ TEST_F(Input, OnlyATakenKeyStartsTheDebounce) {
 
   EXPECT_FALSE(app.Press(CharacterKey('Z')));
   EXPECT_TRUE(TurnsThePage(0, {Key::Down}));
+
+  // A held application button arrives as hot keys, each of them a new press.
+  Bind(21, Key::FirstApplicationButton, ActionCode::NextPage);
+  EXPECT_TRUE(TurnsThePage(100, {Key::FirstApplicationButton}));
+  EXPECT_FALSE(TurnsThePage(75, {.key = Key::FirstApplicationButton, .repeat = true}));
+  EXPECT_TRUE(TurnsThePage(6, {.key = Key::FirstApplicationButton, .repeat = true}));
 }
 
 TEST_F(Input, TheDPadTurnsWithThePageWhenAskedTo) {
