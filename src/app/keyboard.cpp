@@ -37,11 +37,12 @@ bool Keyboard::HandleKey(KeyPress press) {
 }
 
 // The keyboard hook takes the soft keys of the graphic menu and the volume keys, and passes on at most
-// one of them in each of its periods.
-bool Keyboard::IsHooked(KeyPress press) {
+// one of them in each of its periods. It acts only while its setting is on: a hook put in at start or
+// by the buttons dialog stays in place until the program ends, but lets every key through once the
+// setting is cleared.
+bool Keyboard::IsHooked(KeyPress press) const {
   const SettingsRecord& settings = shell_.settings;
-  hookInstalled_ = hookInstalled_ || settings.keyboardHook != 0;
-  if (!hookInstalled_ || !shell_.IsPocketPc() || !shell_.readerView.IsActive()) return false;
+  if (settings.keyboardHook == 0 || !shell_.IsPocketPc() || !shell_.readerView.IsActive()) return false;
   if (IsSoftKey(press.key)) return settings.menuBarFlags.Get(MenuBarFlags::graphicMenu);
   if (press.meta || (press.key != Key::F6 && press.key != Key::F7)) return false;
   const size_t binding = press.key == Key::F6 ? kVolumeUpBinding : kVolumeDownBinding;

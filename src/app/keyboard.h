@@ -20,7 +20,7 @@ class Keyboard {
   bool HandleKey(KeyPress press);
 
  private:
-  [[nodiscard]] bool IsHooked(KeyPress press);
+  [[nodiscard]] bool IsHooked(KeyPress press) const;
   bool Deliver(KeyPress press);
   bool HandleFixedKey(KeyPress press);
   void HandleEscape();
@@ -30,8 +30,6 @@ class Keyboard {
 
   Shell& shell_;
   std::optional<Tick> lastKeyTick_;  // of the last key that was taken
-  // Once installed, the hook stays until the program ends, whatever the setting says.
-  bool hookInstalled_ = false;
   Key hookedKey_ = Key::None;
   Timer keyRepeatTimer_;
 };

@@ -121,12 +121,9 @@ TEST_F(Input, TheHookPassesOneVolumeKeyAPeriod) {
   app.Wait(1000);
   EXPECT_EQ(app.View().PageStart(), secondPage);
 
-  // Turned off, it keeps working until the next start.
+  // Turned off, it lets the keys through at once.
   settings.keyboardHook = 0;
   app.Wait(1000);
-  EXPECT_FALSE(TurnsThePage(1000, {Key::F7}));
-  app.Wait(1000);
-  app.Restart();
   EXPECT_TRUE(TurnsThePage(1000, {Key::F7}));
 }
 
