@@ -20,6 +20,15 @@ TEST(Path, IsLookedUpWithoutRegardToCase) {
   folder.Write(u"Книги\\Book.fb2", "text");
   EXPECT_EQ(HostPath(folder.Path(u"КНИГИ\\book.FB2")), folder.Host() / "Книги/Book.fb2");
   EXPECT_EQ(HostPath(folder.Path(u"книги\\New.txt")), folder.Host() / "Книги/New.txt");
+
+  // A file whose name differs only in case is no folder to go into.
+  folder.Write(u"reader", "program");
+  EXPECT_EQ(HostPath(folder.Path(u"Reader\\")), folder.Host() / "Reader/");
+  EXPECT_EQ(HostPath(folder.Path(u"Reader\\a.ini")), folder.Host() / "Reader/a.ini");
+  EXPECT_EQ(HostPath(folder.Path(u"Reader")), folder.Host() / "reader");
+  EXPECT_TRUE(CreateFolder(folder.Path(u"Reader")));
+  EXPECT_TRUE(WriteWholeFile(folder.Path(u"READER\\a.ini"), AsBytes("settings")));
+  EXPECT_EQ(folder.Read(u"Reader\\a.ini"), "settings");
 }
 
 TEST(Path, EveryHostNameCanBeReached) {

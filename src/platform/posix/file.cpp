@@ -144,7 +144,7 @@ std::optional<std::vector<FolderEntry>> ListFolder(TextView folder) {
 }
 
 bool CreateFolder(TextView folder) {
-  const std::string host = HostPath(folder);
+  const std::string host = HostPath(AsFolder(folder));
   return (Permitted({FileOperation::CreateFolder, host}) && mkdir(host.c_str(), 0777) == 0) ||
          FolderExists(folder);
 }

@@ -37,14 +37,17 @@ bool Exists(const fs::path& host) {
 }
 
 // Of several names that differ only in case the first in byte order is taken, so that the choice
-// does not depend on the order of the listing.
-fs::path MatchIgnoringCase(const fs::path& folder, const fs::path& name) {
+// does not depend on the order of the listing. Where a folder is wanted only a folder will do: the
+// program's folder holds the file folivo2 beside the data folder Folivo2 that it may be asked for.
+fs::path MatchIgnoringCase(const fs::path& folder, const fs::path& name, bool folderWanted) {
   const Text wanted = NameFromHost(name.native());
   fs::path match;
   std::error_code error;
   for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
        entry.increment(error)) {
     const fs::path candidate = entry->path().filename();
+    std::error_code kindError;
+    if (folderWanted && !entry->is_directory(kindError)) continue;
     if (EqualNoCase(NameFromHost(candidate.native()), wanted) && (match.empty() || candidate < match)) {
       match = candidate;
     }
@@ -78,8 +81,9 @@ std::string HostPath(TextView path) {
   if (Exists(spelt)) return spelt;
 
   fs::path found;
-  for (const fs::path& component : spelt) {
-    found /= Exists(found / component) ? component : MatchIgnoringCase(found, component);
+  for (auto component = spelt.begin(); component != spelt.end(); ++component) {
+    const bool folderWanted = std::next(component) != spelt.end();
+    found /= Exists(found / *component) ? *component : MatchIgnoringCase(found, *component, folderWanted);
   }
   return found;
 }
