@@ -44,6 +44,22 @@ TEST(Folders, AMarkerFileMovesTheDataFolder) {
   }
 }
 
+// The program itself, folivo2, lies beside the data folder Folivo2 there.
+TEST(Folders, TheStateIsKeptInTheProgramFolderWhenAMarkerAsks) {
+  TestApp app;
+  app.program.Write(u"folivo2", "program");
+  app.program.Write(u"$savevtut.ini", "");
+  app.Restart();
+  const Text book = app.Open(u"book.txt", LongText());
+  app.Command(MenuCommand::NextPage);
+  const int position = app.View().PageStart();
+  app.Restart();
+
+  EXPECT_EQ(app.program.Read(u"Folivo2\\conff25_folivo2.ini").size(), 7060u);
+  EXPECT_EQ(app.GetBook().path, book);
+  EXPECT_EQ(app.View().PageStart(), position);
+}
+
 TEST(BookNames, TheShortNameLosesKnownExtensions) {
   const std::pair<TextView, TextView> cases[] = {
       {u"novel.FB2.zip", u"novel"}, {u"my.notes.txt", u"my.notes"}, {u"a.b", u"a.b"}, {u"a.txt.bak", u"a"}};
