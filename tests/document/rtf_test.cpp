@@ -42,6 +42,8 @@ TEST(Rtf, SpellsText) {
       {R"(a{\footnote {x}\}y}{\headerr x}{\pntext x}{\*\any x}{\colortbl;}{\other b})", "ab"},
       {R"(a{\*\data\bin3 }}{x}b)", "ab"},
       {R"({\shp{\*\shpinst{\sp{\sn x}{\sv y}}{\shptxt box}}{\shprslt again}})", "box"},
+      {R"(a {\field{\*\fldinst HYPERLINK "x"}{\*\fldrslt link}} {\field{\*\fldinst PAGE}{\fldrslt 2}})",
+       "a link 2"},
       {R"(a}}}b{\footnote never closed{)", "ab"},
       {Repeated("{", 5000) + "a" + Repeated("}", 5000) + "b", "ab"},
   };

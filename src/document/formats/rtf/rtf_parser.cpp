@@ -171,7 +171,7 @@ void RtfParser::HandleDestination(RtfCode code, State& state) {
     case RtfCode::Hidden:
       return SkipRtfGroup(source);
     case RtfCode::Optional:
-      if (source.Peek() == u'\\' && ReadRtfToken(source, source.Read(), 0).code == RtfCode::Shape) return;
+      if (source.Peek() == u'\\' && ReadRtfToken(source, source.Read(), 0).code == RtfCode::Shown) return;
       return SkipRtfGroup(source);
     case RtfCode::StyleSheet:
     case RtfCode::Info: {

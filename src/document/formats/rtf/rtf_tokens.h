@@ -40,7 +40,7 @@ enum class RtfCode : uint8_t {
   // Words that say what their group is.
   Optional,  // "\*": the group is for readers that know its next word
   Hidden,
-  Shape,
+  Shown,  // a group of text that an optional word introduces: a shape's picture, a field's result
   ShapeProperty,
   Picture,
   StyleSheet,
