@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/byte_reader.h"
 #include "document/writing/exports.h"
+#include "document/writing/palm_doc_header.h"
 #include "sources/charsets/byte_encoder.h"
 #include "support/containers/packing.h"
 #include "support/test_book.h"
@@ -48,6 +50,43 @@ TEST(Export, PalmDocOpensAsTheSameBook) {
   ASSERT_TRUE(test.Open(u"my_book_1_txt.pdb"));
   EXPECT_EQ(test.book.decoder->type, DecoderType::PalmDoc);
   EXPECT_EQ(test.PlainText(), text);
+}
+
+TEST(Export, PalmDocHeaderListsARecordPerTextSlice) {
+  const struct {
+    size_t textSize;
+    uint32_t records;
+  } cases[] = {{0, 1}, {4096, 2}, {10'000, 4}, {300 * 4096, 301}};
+  const std::string name(40, 'n');
+  for (const auto& c : cases) {
+    const auto header = PalmDocHeader(AsBytes(name), c.textSize);
+    ASSERT_TRUE(header) << c.textSize;
+    ASSERT_EQ(header->size(), 96 + 8 * c.records) << c.textSize;
+    const auto slice = [&](size_t from, size_t to) {
+      return std::string(AsChars(*header).substr(from, to - from));
+    };
+    EXPECT_EQ(slice(0, 32), std::string(31, 'n') + '\0');  // the name, cut to leave a terminator
+    EXPECT_EQ(slice(32, 60), std::string(28, '\0'));
+    EXPECT_EQ(slice(60, 76), std::string("TEXtREAd") + std::string(8, '\0'));
+
+    ByteReader reader(*header);
+    EXPECT_EQ(reader.At(76).U16Be(), c.records);
+    for (uint32_t record = 0; record < c.records; ++record) {
+      const uint32_t offset = record == 0 ? 80 + 8 * c.records : 96 + 8 * c.records + 4096 * (record - 1);
+      EXPECT_EQ(reader.U32Be(), offset) << record;
+      // The attributes, then an id of 0x6F8000 with the record's number in its low bits.
+      EXPECT_EQ(reader.U32Be(), 0x406F8000 | record) << record;
+    }
+    EXPECT_EQ(reader.U16Be(), 0);
+    EXPECT_EQ(reader.U16Be(), 1);  // not compressed
+    EXPECT_EQ(reader.U16Be(), 0);
+    EXPECT_EQ(reader.U32Be(), c.textSize);
+    EXPECT_EQ(reader.U16Be(), c.records - 1);
+    EXPECT_EQ(reader.U16Be(), 4096);
+    EXPECT_EQ(reader.U32Be(), 0u);
+    EXPECT_TRUE(reader.Ok());
+  }
+  EXPECT_FALSE(PalmDocHeader(AsBytes(name), size_t{65535} * 4096));
 }
 
 TEST(Export, HtmlHasHeadingsEmphasisAndEntities) {
