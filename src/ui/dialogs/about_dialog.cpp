@@ -18,7 +18,8 @@ class AboutDialog : public Dialog {
   void Layout() override {
     constexpr int kIconSize = 48;
     const Image icon = LoadArtwork(Artwork::ProgramIcon, static_cast<int>(kIconSize * shell.window.Scale()));
-    Row(Square(Picture(icon)), Label(Format(UiText::AboutVersionFormat, kProgramName, ProgramVersion())));
+    // The icon stands in the middle of the left half, the name and the version in the right half.
+    Row(Picture(icon), Label(Format(UiText::AboutVersionFormat, kProgramName, ProgramVersion())));
     Gap();
     Row(field_);
   }
