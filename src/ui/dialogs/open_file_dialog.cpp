@@ -58,7 +58,9 @@ class OpenFileDialog : public FileListDialog {
         {.caption = Text(UiText::AllFiles),
          .run = [this, allFiles] { SetFlag(BrowserFlags::showAllFiles, !allFiles); },
          .checked = allFiles},
-        {Text(UiText::Properties), [this] { ShowEntryProperties(); }, !browser_.Selected().IsFolder()},
+        // Properties are shown only beside an open book.
+        {Text(UiText::Properties), [this] { ShowEntryProperties(); },
+         !browser_.Selected().IsFolder() && shell.IsBookOpen()},
         {Text(UiText::Delete), [this] { DeleteEntry(); }, !browser_.IsUpSelected() && !browser_.InArchive()},
     };
   }

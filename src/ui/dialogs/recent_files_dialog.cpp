@@ -36,7 +36,8 @@ class RecentFilesDialog : public FileListDialog {
     const bool any = !Listed().empty();
     return {
         {Text(UiText::Properties),
-         [this] { CmdFileProperties(shell, PropertiesText(Selected(), settings.pageShift)); }, any},
+         [this] { CmdFileProperties(shell, PropertiesText(Selected(), settings.pageShift)); },
+         any && shell.IsBookOpen()},
         {Text(UiText::Delete), [this] { DeleteEntry(); }, any},
     };
   }

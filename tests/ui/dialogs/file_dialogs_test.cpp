@@ -97,7 +97,7 @@ TEST_F(FileDialogs, ABookThatDoesNotOpenCostsNeitherTheDialogNorTheBookBefore) {
 
 TEST_F(FileDialogs, DeletingAsksFirstAndSparesFullFolders) {
   Write(u"full\\a.txt");
-  Write(u"b.txt");
+  Open(Write(u"b.txt"));
   const Text path = Write(u"a.txt");
   Open(path);
   app.GetWindow().answers = {false};
@@ -109,6 +109,8 @@ TEST_F(FileDialogs, DeletingAsksFirstAndSparesFullFolders) {
     EXPECT_THAT(dialog.Rows(), ElementsAre(u"..", u"full", u"b.txt"));
     EXPECT_THAT(EnabledActions(dialog), ElementsAre(u"Сортировка", u"Все файлы", u"Отмена"));
     dialog.SelectRow(2);
+    // Without an open book a row has no properties to show.
+    EXPECT_THAT(EnabledActions(dialog), ElementsAre(u"Сортировка", u"Все файлы", u"Удалить", u"Отмена"));
     app.GetWindow().answers = {false};
     dialog.ChooseAction(u"Удалить");
     EXPECT_EQ(dialog.Rows().size(), 3U);
@@ -119,6 +121,10 @@ TEST_F(FileDialogs, DeletingAsksFirstAndSparesFullFolders) {
     EXPECT_THAT(dialog.Rows(), ElementsAre(u"..", u"full"));
   });
   EXPECT_FALSE(app.GetShell().IsBookOpen());
+  Drive(app, Command::RecentFiles, [](DialogDriver& dialog) {
+    EXPECT_EQ(dialog.Rows().at(0), u"b.txt");
+    EXPECT_THAT(EnabledActions(dialog), ElementsAre(u"Удалить", u"Отмена"));
+  });
 }
 
 TEST_F(FileDialogs, RecentBooksOpenWhereTheyWereLeftAndCanBeForgotten) {
