@@ -149,10 +149,15 @@ void RecentList::Add(const ReadingState& state) {
   entry.date = PackRecentDate(clock_.LocalTime());
 }
 
+// The books after it move up as far as the first empty entry; the last entry loses its book.
 void RecentList::Remove(size_t index) {
   if (index >= entries.size()) return;
-  std::shift_left(entries.begin() + index, entries.end(), 1);
-  entries.back() = {};
+  for (size_t i = index; i + 1 < entries.size(); ++i) {
+    TakeBook(entries[i], entries[i + 1]);
+    if (entries[i + 1].IsEmpty()) break;
+  }
+  entries.back().path.Assign({});
+  entries.back().innerName.Assign({});
 }
 
 std::optional<size_t> RecentList::Find(TextView path, TextView innerName) const {

@@ -102,6 +102,8 @@ TEST_F(Recent, ReservedBytesStayWhereTheyAreAsBooksMove) {
   list.Add({u"a"});
   list.Add({u"b"});
   list.Add({u"a", {}, 866});
+  list.Add({u"c"});
+  list.Remove(0);
   list.Save(true);
 
   const RecentList loaded = Started();
@@ -112,6 +114,19 @@ TEST_F(Recent, ReservedBytesStayWhereTheyAreAsBooksMove) {
         << i;
   }
   EXPECT_EQ(loaded.entries[3].reservedWord, 7u);
+}
+
+TEST_F(Recent, RemovingMovesTheBooksUpAsFarAsTheFirstEmptyEntry) {
+  list.entries = {};
+  for (const size_t i : {0, 1, 2, 4, 31}) list.entries[i].path.Assign(Format(u"%d", static_cast<int>(i)));
+  list.entries[2].codePage = 866;
+  list.entries[31].codePage = 1251;
+  list.Remove(1);
+  EXPECT_THAT(Names(list), ElementsAre(u"0", u"2", u"4"));
+  EXPECT_EQ(list.entries[1].codePage, 866);
+  EXPECT_EQ(list.entries[4].path.View(), u"4");
+  // The last entry keeps all but its book.
+  EXPECT_EQ(list.entries[31].codePage, 1251);
 }
 
 TEST_F(Recent, AnEmptyBooksFolderSpoilsNoPath) {
