@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -14,7 +15,10 @@ using testing::ElementsAre;
 class TenPixelFont final : public Font {
  public:
   const FontMetrics& Metrics() const override { return metrics_; }
-  int Width(TextView text) const override { return 10 * static_cast<int>(text.size()); }
+  // Each character is 10 pixels wide, but a W is 20.
+  int Width(TextView text) const override {
+    return 10 * static_cast<int>(text.size() + std::ranges::count(text, u'W'));
+  }
   void Draw(Canvas&, Point, TextView, Colour) const override {}
 
  private:
@@ -24,6 +28,8 @@ class TenPixelFont final : public Font {
 TEST(Labels, LongTextEndsInAnEllipsis) {
   const std::pair<int, TextView> cases[] = {{60, u"abcdef"}, {59, u"abcd…"}, {10, u"…"}, {9, u""}};
   for (const auto& [width, text] : cases) EXPECT_EQ(Shortened(TenPixelFont(), u"abcdef", width), text);
+  // The ellipsis never stands in for the last character alone, even where that would fit.
+  EXPECT_EQ(Shortened(TenPixelFont(), u"abcdeW", 60), u"abcd…");
 }
 
 TEST(BookTitles, MissingTitleGivesWayToTheOneBefore) {

@@ -18,8 +18,9 @@ void DrawCentred(Canvas& canvas, const Font& font, const Rect& room, TextView te
 
 Text Shortened(const Font& font, TextView text, int width) {
   if (font.Width(text) <= width) return Text(text);
+  // The ellipsis takes the place of the character before the one dropped, so at least one goes.
   Text best;
-  for (size_t low = 0, high = text.size(); low < high;) {
+  for (size_t low = 0, high = text.empty() ? 0 : text.size() - 1; low < high;) {
     const size_t kept = (low + high) / 2;
     Text candidate = Text(text.substr(0, kept)) + kEllipsis;
     if (font.Width(candidate) <= width) {
