@@ -55,7 +55,6 @@ class ByteReader {
   uint16_t U16Le() { return Record<uint16_t>(); }
   uint32_t U32Le() { return Record<uint32_t>(); }
   uint64_t U64Le() { return Record<uint64_t>(); }
-  int16_t I16Le() { return Record<int16_t>(); }
   int32_t I32Le() { return Record<int32_t>(); }
   uint16_t U16Be() { return __builtin_bswap16(U16Le()); }
   uint32_t U32Be() { return __builtin_bswap32(U32Le()); }

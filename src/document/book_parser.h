@@ -201,7 +201,6 @@ class BookParser {
 
   // The lists grow only during the pre-scan; at other times these calls do nothing.
   [[nodiscard]] bool IsScanning() const { return scanning_; }
-  [[nodiscard]] bool IsTitleOpen() const { return titleOpen_; }
   // The text from here to EndContentsEntry becomes the title.
   void BeginContentsEntry(int depth);
   void BeginContentsEntry() { BeginContentsEntry(scanState.sectionDepth); }

@@ -23,9 +23,6 @@ enum class EntryKind { None, File, ArchiveMember };
 // Pictures and auxiliary parts are loaded whole, and only within these sizes.
 inline constexpr int32_t kMinLoadedSize = 17;
 inline constexpr int32_t kMaxLoadedSize = (1 << 20) - 1;
-[[nodiscard]] constexpr bool IsLoadableSize(int64_t size) {
-  return size >= kMinLoadedSize && size <= kMaxLoadedSize;
-}
 
 // No book is this long once unpacked; a file that would be is built to exhaust the reader. The
 // fuzzers' build takes far less, as a few kilobytes of them can unpack to megabytes of text, and

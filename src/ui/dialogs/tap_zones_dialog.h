@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "base/text.h"
 #include "shell/shell.h"
 
 namespace folivo {

@@ -4,9 +4,9 @@
 
 #include "document/book.h"
 #include "platform/clock.h"
+#include "platform/power_status.h"
 #include "state/display_block.h"
 #include "view/layout/laid_out_page.h"
-#include "view/view_host.h"
 
 namespace folivo {
 
