@@ -63,11 +63,11 @@ void OverrideSystemValue(Registry& registry, TextView key, TextView name, bool h
 }
 
 void Backlight::KeepOn(bool force) {
-  if (systemVersion_ < 5 || force) SetAlwaysOn(true);
+  if (systemVersion_ < kSelfActingSystemVersion || force) SetAlwaysOn(true);
 }
 
 void Backlight::Restore(bool force) {
-  if (systemVersion_ < 5 || force) SetAlwaysOn(false);
+  if (systemVersion_ < kSelfActingSystemVersion || force) SetAlwaysOn(false);
 }
 
 void Backlight::SetAlwaysOn(bool on) {

@@ -35,6 +35,7 @@ class Backlight {
  public:
   // The device's system acted on its own from version 5; this one, which has no such version, is
   // held whenever it is asked.
+  static constexpr int kSelfActingSystemVersion = 5;
   static constexpr int kUnknownSystemVersion = -1;
 
   Backlight(Registry& registry, Desktop& desktop, int systemVersion = kUnknownSystemVersion)

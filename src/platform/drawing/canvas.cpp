@@ -11,6 +11,7 @@ namespace {
 constexpr uint32_t kRgbBits = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
 constexpr uint32_t kOpaque = 256;
+constexpr uint32_t kFullAlpha = 0xFF;  // of a picture's pixel
 
 // The share of kOpaque for each coverage.
 using Opacities = std::array<uint16_t, 256>;
@@ -70,7 +71,8 @@ void DrawImageRow(uint8_t* target, std::span<const uint32_t> row, uint32_t inver
   for (const uint32_t pixel : row) {
     const uint32_t rgb = (pixel & kRgbBits) ^ inversion;
     const uint32_t alpha = pixel >> 24;
-    StoreRgb<Pixels>(target, alpha == 255 ? rgb : Mix(LoadRgb<Pixels>(target), rgb, kPlainOpacities[alpha]));
+    StoreRgb<Pixels>(target,
+                     alpha == kFullAlpha ? rgb : Mix(LoadRgb<Pixels>(target), rgb, kPlainOpacities[alpha]));
     target += sizeof(typename Pixels::Pixel);
   }
 }

@@ -17,6 +17,7 @@ constexpr size_t kIndexHeaderSize = 8;
 constexpr size_t kMaxPageSize = 0x100000;
 constexpr size_t kMaxNameLength = 512;
 constexpr int32_t kNoPage = -1;
+constexpr uint32_t kVersionWithDataOffset = 3;  // in others the content follows the directory
 
 constexpr size_t kResetTableHeaderSize = 0x28;
 constexpr size_t kMinControlDataSize = 0x18;
@@ -116,7 +117,7 @@ class ChmChecker {
     const uint32_t version = header.U32Le();
     const uint64_t directoryOffset = header.At(0x48).U64Le();
     const uint64_t directoryLength = header.U64Le();
-    dataOffset_ = version == 3 ? header.U64Le() : directoryOffset + directoryLength;
+    dataOffset_ = version == kVersionWithDataOffset ? header.U64Le() : directoryOffset + directoryLength;
 
     const Bytes directoryHeader = Read(directoryOffset, kDirectoryHeaderSize);
     ByteReader directory(directoryHeader);

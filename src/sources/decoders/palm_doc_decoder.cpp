@@ -12,13 +12,16 @@ constexpr std::string_view kPalmDocKind = "TEXtREAd";
 constexpr size_t kBookHeaderSize = 16;
 constexpr size_t kRecordSizeOffset = 10;
 
+// The compression field of the book's header.
+constexpr uint16_t kNotCompressed = 1, kCompressed = 2, kNotCompressedOld = 257;
+
 constexpr uint8_t kLongestLiteralRun = 8;
 constexpr uint8_t kFirstBackReference = 0x80;
 constexpr uint8_t kFirstSpacePair = 0xC0;
 
 std::optional<DecoderType> VariantOf(uint16_t compression) {
-  if (compression == 1 || compression == 257) return DecoderType::PalmDoc;
-  if (compression == 2) return DecoderType::PalmDocCompressed;
+  if (compression == kNotCompressed || compression == kNotCompressedOld) return DecoderType::PalmDoc;
+  if (compression == kCompressed) return DecoderType::PalmDocCompressed;
   return std::nullopt;
 }
 

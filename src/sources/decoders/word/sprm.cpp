@@ -67,11 +67,12 @@ int OldOperandSize(DecoderType version, uint8_t code) {
   return kWord6OperandSizes[Word6Code(version, code)];
 }
 
-// The top three bits of an opcode tell the size.
+// The top three bits of an opcode tell the size, but for the tab changes and the table definitions.
 int Word97OperandSize(uint16_t opcode) {
   constexpr int kSizes[] = {1, 1, 2, 4, 2, 2, kCounted, 3};
-  if (opcode == 0xC615) return kTabChanges;
-  if (opcode == 0xD606 || opcode == 0xD608) return kTableDefinition;
+  constexpr uint16_t kChangeTabs = 0xC615, kDefineOldTable = 0xD606, kDefineTable = 0xD608;
+  if (opcode == kChangeTabs) return kTabChanges;
+  if (opcode == kDefineOldTable || opcode == kDefineTable) return kTableDefinition;
   return kSizes[opcode >> 13];
 }
 
