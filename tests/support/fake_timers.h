@@ -34,8 +34,6 @@ class FakeTimers final : public TimerSource {
     MoveClockTo(end);
   }
 
-  [[nodiscard]] size_t ArmedCount() const { return armed_.size(); }
-
  private:
   struct Armed {
     Timer* timer;
