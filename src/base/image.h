@@ -15,10 +15,13 @@ class Image {
   Image() = default;
   explicit Image(Size size) : size_(size), pixels_(static_cast<size_t>(size.width) * size.height) {}
 
+  static constexpr uint8_t kOpaqueAlpha = 0xFF;
+
   [[nodiscard]] static constexpr uint32_t Pixel(uint8_t red, uint8_t green, uint8_t blue,
-                                                uint8_t alpha = 255) {
+                                                uint8_t alpha = kOpaqueAlpha) {
     return static_cast<uint32_t>(alpha) << 24 | red << 16 | green << 8 | blue;
   }
+  [[nodiscard]] static constexpr uint8_t AlphaOf(uint32_t pixel) { return pixel >> 24; }
   [[nodiscard]] static constexpr uint32_t Pixel(Colour colour) {
     return Pixel(colour.Red(), colour.Green(), colour.Blue());
   }

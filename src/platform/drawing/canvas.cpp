@@ -11,7 +11,6 @@ namespace {
 constexpr uint32_t kRgbBits = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
 constexpr uint32_t kOpaque = 256;
-constexpr uint32_t kFullAlpha = 0xFF;  // of a picture's pixel
 
 // The share of kOpaque for each coverage.
 using Opacities = std::array<uint16_t, 256>;
@@ -70,9 +69,10 @@ template <typename Pixels>
 void DrawImageRow(uint8_t* target, std::span<const uint32_t> row, uint32_t inversion) {
   for (const uint32_t pixel : row) {
     const uint32_t rgb = (pixel & kRgbBits) ^ inversion;
-    const uint32_t alpha = pixel >> 24;
-    StoreRgb<Pixels>(target,
-                     alpha == kFullAlpha ? rgb : Mix(LoadRgb<Pixels>(target), rgb, kPlainOpacities[alpha]));
+    const uint8_t alpha = Image::AlphaOf(pixel);
+    StoreRgb<Pixels>(target, alpha == Image::kOpaqueAlpha
+                                 ? rgb
+                                 : Mix(LoadRgb<Pixels>(target), rgb, kPlainOpacities[alpha]));
     target += sizeof(typename Pixels::Pixel);
   }
 }

@@ -6,8 +6,6 @@
 namespace folivo {
 namespace {
 
-constexpr int kOpaque = 0xFF;
-
 class PngReader {
  public:
   explicit PngReader(ByteView bytes)
@@ -35,7 +33,7 @@ class PngReader {
     png_set_strip_16(png_);
     png_set_gray_to_rgb(png_);
     png_set_bgr(png_);
-    png_set_filler(png_, kOpaque, PNG_FILLER_AFTER);
+    png_set_filler(png_, Image::kOpaqueAlpha, PNG_FILLER_AFTER);
     png_read_update_info(png_, info_);
 
     image = Image({static_cast<int>(width), static_cast<int>(height)});
@@ -60,9 +58,9 @@ class PngReader {
 };
 
 uint32_t Blended(uint32_t pixel, Colour background) {
-  const int alpha = static_cast<int>(pixel >> 24);
+  const int alpha = Image::AlphaOf(pixel);
   const auto channel = [alpha](uint8_t behind, uint8_t value) {
-    return static_cast<uint8_t>(behind - alpha * (behind - value) / kOpaque);
+    return static_cast<uint8_t>(behind - alpha * (behind - value) / Image::kOpaqueAlpha);
   };
   return Image::Pixel(channel(background.Red(), pixel >> 16), channel(background.Green(), pixel >> 8),
                       channel(background.Blue(), pixel));
@@ -74,7 +72,7 @@ std::optional<Image> DecodePng(ByteView bytes, Colour background) {
   Image image;
   if (!PngReader(bytes).Read(image)) return std::nullopt;
   for (uint32_t& pixel : image.Pixels()) {
-    if (pixel >> 24 != kOpaque) pixel = Blended(pixel, background);
+    if (Image::AlphaOf(pixel) != Image::kOpaqueAlpha) pixel = Blended(pixel, background);
   }
   return image;
 }
