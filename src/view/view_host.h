@@ -39,6 +39,9 @@ struct ViewHost {
   Slot<void(bool force)> onRestoreBacklight;
   Slot<void(bool force)> onKeepBacklight;
   Slot<std::optional<PowerStatus>()> getPowerStatus;
+  // As the view becomes active and stops being so, a device takes its hardware buttons from the
+  // system and gives them back. A desktop window gets those keys whenever it has the focus, so
+  // nothing here is connected to these.
   Slot<void()> onRegisterHotKeys;
   Slot<void()> onUnregisterHotKeys;
   // Every five seconds of autoscroll.
