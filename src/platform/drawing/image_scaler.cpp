@@ -1,6 +1,6 @@
 #include "platform/drawing/image_scaler.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace folivo {
 

@@ -1,6 +1,5 @@
 #include "sources/containers/chm_check.h"
 
-#include <algorithm>
 #include <bit>
 #include <set>
 

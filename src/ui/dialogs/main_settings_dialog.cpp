@@ -1,7 +1,5 @@
 #include "ui/dialogs/main_settings_dialog.h"
 
-#include <algorithm>
-
 #include "base/format.h"
 #include "document/book.h"
 #include "state/recent_list.h"

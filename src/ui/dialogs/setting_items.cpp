@@ -1,7 +1,5 @@
 #include "ui/dialogs/setting_items.h"
 
-#include <algorithm>
-
 #include "platform/file.h"
 
 namespace folivo {
