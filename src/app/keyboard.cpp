@@ -44,8 +44,8 @@ bool Keyboard::IsHooked(KeyPress press) const {
   const SettingsRecord& settings = shell_.settings;
   if (settings.keyboardHook == 0 || !shell_.IsPocketPc() || !shell_.readerView.IsActive()) return false;
   if (IsSoftKey(press.key)) return settings.menuBarFlags.Get(MenuBarFlags::graphicMenu);
-  if (press.meta || (press.key != Key::F6 && press.key != Key::F7)) return false;
-  const size_t binding = press.key == Key::F6 ? kVolumeUpBinding : kVolumeDownBinding;
+  if (press.meta || (press.key != Key::VolumeUp && press.key != Key::VolumeDown)) return false;
+  const size_t binding = press.key == Key::VolumeUp ? kVolumeUpBinding : kVolumeDownBinding;
   return settings.keyBindings[binding].action != ActionCode::Default;
 }
 

@@ -42,13 +42,15 @@ enum class Key : uint16_t {
   F3,
   F4,
   F5,
-  F6,  // volume up
-  F7,  // volume down
+  F6,
+  F7,
   F8,
   F9,
   F10,
   F11,
   F12,
+  VolumeUp = F6,  // the device's volume keys are these two function keys
+  VolumeDown = F7,
   Semicolon = 0xBA,
   Equals,
   Comma,

@@ -183,8 +183,8 @@ BindingTable DefaultKeyBindings() {
       Bind(Key::Right, NextLine, kHardware),
       Bind(Key::Down, NextPage, kHardware),
       Bind(Key::F10, Autoscroll, kHardware),
-      Bind(Key::F6, PreviousPage, kHardware),
-      Bind(Key::F7, NextPage, kHardware),
+      Bind(Key::VolumeUp, PreviousPage, kHardware),
+      Bind(Key::VolumeDown, NextPage, kHardware),
       Bind(Key::PageUp, PreviousPage, kHardware),
       Bind(Key::PageDown, NextPage, kHardware),
   };

@@ -22,11 +22,19 @@ struct KeyNameRow {
 };
 
 constexpr KeyNameRow kKeyNames[] = {
-    {Key::Left, UiText::KeyLeft},         {Key::Up, UiText::KeyUp},         {Key::Right, UiText::KeyRight},
-    {Key::Down, UiText::KeyDown},         {Key::Space, UiText::KeySpace},   {Key::PageUp, UiText::KeyPageUp},
-    {Key::PageDown, UiText::KeyPageDown}, {Key::Home, UiText::KeyHome},     {Key::End, UiText::KeyEnd},
-    {Key::Insert, UiText::KeyInsert},     {Key::Delete, UiText::KeyDelete}, {Key::F6, UiText::KeyVolumeUp},
-    {Key::F7, UiText::KeyVolumeDown},
+    {Key::Left, UiText::KeyLeft},
+    {Key::Up, UiText::KeyUp},
+    {Key::Right, UiText::KeyRight},
+    {Key::Down, UiText::KeyDown},
+    {Key::Space, UiText::KeySpace},
+    {Key::PageUp, UiText::KeyPageUp},
+    {Key::PageDown, UiText::KeyPageDown},
+    {Key::Home, UiText::KeyHome},
+    {Key::End, UiText::KeyEnd},
+    {Key::Insert, UiText::KeyInsert},
+    {Key::Delete, UiText::KeyDelete},
+    {Key::VolumeUp, UiText::KeyVolumeUp},
+    {Key::VolumeDown, UiText::KeyVolumeDown},
 };
 
 // The shell of the device names its application buttons here.
