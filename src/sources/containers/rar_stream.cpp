@@ -66,8 +66,9 @@ RarListing ListRarArchive(BookFile& book) {
 std::unique_ptr<BookStream> ProbeRar(BookFile& book) {
   const RarListing listing = ListRarArchive(book);
   if (listing == RarListing::NotRecognised) return nullptr;
-  if (ChooseEntry(book, book.entryName)) return std::make_unique<RarStream>(book);
-  if (listing == RarListing::Complete && !book.entryName.empty()) return nullptr;
+  // Without the member asked for, a whole listing is still an archive, whose open then fails.
+  if (ChooseEntry(book, book.entryName) || (listing == RarListing::Complete && !book.entryName.empty()))
+    return std::make_unique<RarStream>(book);
   return std::make_unique<UnsupportedStream>(book);
 }
 

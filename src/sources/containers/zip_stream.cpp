@@ -105,14 +105,14 @@ bool DocxZipStream::Open(TextView /*requestedName*/) { return OpenMainPart(kDocx
 
 Text DocxZipStream::Describe() const { return Format(u"MS Office, %d/%d byte", packedSize, size); }
 
+// An archive that lacks the member asked for is still an archive: opening that member fails, where
+// reading the archive's own bytes as a plain book would show them as text and let them be edited.
 std::unique_ptr<BookStream> ProbeZip(BookFile& book) {
   if (!ReadZipDirectory(book)) return nullptr;
-  if (!book.entryName.empty()) {
-    if (!FindEntryNoCase(book, book.entryName)) return nullptr;
-  } else if (IsOfficeDocument(book, kOdtMainPart, {u".odt", u".sxw"})) {
-    return std::make_unique<OdtZipStream>(book);
-  } else if (IsOfficeDocument(book, kDocxMainPart, {u".docx", u".docm"})) {
-    return std::make_unique<DocxZipStream>(book);
+  if (book.entryName.empty()) {
+    if (IsOfficeDocument(book, kOdtMainPart, {u".odt", u".sxw"})) return std::make_unique<OdtZipStream>(book);
+    if (IsOfficeDocument(book, kDocxMainPart, {u".docx", u".docm"}))
+      return std::make_unique<DocxZipStream>(book);
   }
   return std::make_unique<ZipStream>(book);
 }

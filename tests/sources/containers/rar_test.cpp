@@ -38,9 +38,10 @@ TEST_P(Rar, RefusesWhatItCannotList) {
   EXPECT_TRUE(source.IsRefused());
 }
 
-TEST_P(Rar, AnEntryThatIsNotWholeDoesNotOpen) {
+TEST_P(Rar, AnEntryThatIsNotWholeOrNotThereDoesNotOpen) {
   EXPECT_FALSE(Open({{"a.txt", "some text"}}, {.claimedSize = 2'000'000'000}));
   EXPECT_FALSE(Open({{"a.txt", "some text"}}, {.claimedSize = 4}));
+  EXPECT_FALSE(Open({{"a.txt", "some text"}}, {}, u"\\gone.txt"));
 }
 
 TEST_P(Rar, ExtractsByTheExactNameAndAtAnySize) {

@@ -50,6 +50,12 @@ TEST(Zip, ChoosesTheEntry) {
   EXPECT_EQ(source.Read(), "first");
 }
 
+TEST(Zip, AMemberThatIsNotThereDoesNotOpen) {
+  TestSource source;
+  EXPECT_FALSE(source.Open(u"a.zip", BuildZip({{"book.fb2", "book"}}), u"\\gone.fb2"));
+  EXPECT_FALSE(source.Open(u"a.odt", BuildZip({{"content.xml", "odt"}}), u"\\gone.fb2"));
+}
+
 TEST(Zip, NamesAreInTheCodePageOfTheirHost) {
   const struct {
     ZipOptions options;
