@@ -201,6 +201,11 @@ class BookParser {
 
   // The lists grow only during the pre-scan; at other times these calls do nothing.
   [[nodiscard]] bool IsScanning() const { return scanning_; }
+  // For codes that the pre-scan queued where a rebuild gives something else of the same length: a
+  // block that begins among them must replay what the rebuild gives.
+  void ReplaceAtCheckpoints(std::span<const PendingCode> run, PendingCode with) {
+    for (TextBlock& block : blocks_) block.state.pending.ReplaceRuns(run, with);
+  }
   // The text from here to EndContentsEntry becomes the title.
   void BeginContentsEntry(int depth);
   void BeginContentsEntry() { BeginContentsEntry(scanState.sectionDepth); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
+#include <span>
 #include <vector>
 
 #include "document/document_codes.h"
@@ -55,6 +57,8 @@ class Depth {
 struct PendingCode {
   ControlCode code;
   uint32_t argument = 0;
+
+  bool operator==(const PendingCode&) const = default;
 };
 
 class PendingCodeQueue {
@@ -69,6 +73,19 @@ class PendingCodeQueue {
   void Clear() {
     codes_.clear();
     next_ = 0;
+  }
+
+  // How many codes were pushed since the queue was last emptied, and which.
+  [[nodiscard]] size_t PushedCount() const { return codes_.size(); }
+  [[nodiscard]] std::vector<PendingCode> PushedSince(size_t count) const {
+    return {codes_.begin() + static_cast<std::ptrdiff_t>(std::min(count, codes_.size())), codes_.end()};
+  }
+  // Every run of codes equal to `run`, whether or not taken yet, becomes as many `with`.
+  void ReplaceRuns(std::span<const PendingCode> run, PendingCode with) {
+    if (run.empty()) return;
+    for (auto at = codes_.begin();
+         (at = std::search(at, codes_.end(), run.begin(), run.end())) != codes_.end();)
+      at = std::fill_n(at, run.size(), with);
   }
 
  private:

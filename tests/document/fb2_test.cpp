@@ -72,6 +72,16 @@ TEST(Fb2, TheCoverAndThePicturesComeFromBinaries) {
   EXPECT_EQ(bare.Parser().length, covered.Parser().length);
 }
 
+// The pre-scan keeps a cover page's positions before it knows whether there is a cover; where a
+// block begins among them, its rebuild must give fillers as the rest of the page does. A root
+// element inside the text, as in a damaged book, starts a cover page there.
+TEST(Fb2, ABlockThatBeginsInTheCoverPageOfABookWithoutACoverRebuildsAlike) {
+  for (size_t text = 4080; text < 4100; ++text) {
+    const TestBook book(u"a.fb2", Fb2Body("<p>" + std::string(text, 'x') + "</p><FictionBook><p>y</p>"));
+    EXPECT_GT(book.Parser().length, kBlockPositions);
+  }
+}
+
 TEST(Fb2, BodiesAndTitlesMakeTheContents) {
   const std::string source = Fb2("",
                                  "<body><section><title><p>One</p><p>more</p></title><subtitle>Sub</subtitle>"

@@ -29,6 +29,7 @@ void Fb2Parser::Begin(const ParseRequest& request) {
 void Fb2Parser::Finish() {
   for (DescriptionField& field : description) field.value = Text(Trim(field.value, u" "));
   TranslateGenres(description);
+  DropCoverPageFromCheckpoints();
 }
 
 std::optional<PlainCharPredicate> Fb2Parser::PlainChars() const {
@@ -157,11 +158,19 @@ void Fb2Parser::EndValue(Description& now) {
 void Fb2Parser::PushCoverPage() {
   constexpr size_t kPositions = kCoverPlaceholder.size() + 5;
   if (IsScanning() || !coverName.empty()) {
+    const size_t queued = scanState.pending.PushedCount();
     PushInlinePicture(kCoverPlaceholder);
     PushNewPageMark();
+    if (IsScanning()) coverPageCodes_ = scanState.pending.PushedSince(queued);
   } else {
     PushText(Text(kPositions, kFiller));
   }
+}
+
+// A checkpoint may fall among the cover page's positions, with the rest of its codes still queued.
+void Fb2Parser::DropCoverPageFromCheckpoints() {
+  if (coverName.empty()) ReplaceAtCheckpoints(coverPageCodes_, {ControlCode::Character, kFiller});
+  coverPageCodes_.clear();
 }
 
 void Fb2Parser::EndCoverPage() {

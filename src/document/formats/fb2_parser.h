@@ -34,6 +34,8 @@ class Fb2Parser final : public MarkupParser {
 
   [[nodiscard]] Fb2State& State() { return FormatState<Fb2State>(); }
 
+  std::vector<PendingCode> coverPageCodes_;  // as the pre-scan queued them
+
   void Begin(const ParseRequest& request) override;
   void Finish() override;
   std::optional<PlainCharPredicate> PlainChars() const override;
@@ -48,6 +50,7 @@ class Fb2Parser final : public MarkupParser {
   void EndValue(Description& now);
 
   void PushCoverPage();
+  void DropCoverPageFromCheckpoints();
   void EndCoverPage();
   void BeginAnnotation();
   void EndAnnotation();
