@@ -111,22 +111,31 @@ bool Shell::OpenBookFile(TextView path, TextView entryName, std::optional<OpenAs
   RememberOpenBook();
   currentBook.Close();
 
+  const std::optional<size_t> index = recentList.Find(newPath, newEntryName);
   RecentEntry remembered;
-  if (const auto index = recentList.Find(newPath, newEntryName); index && !as) {
-    remembered = recentList.entries[*index];
-  }
+  if (index && !as) remembered = recentList.entries[*index];
   const OpenAs how = as.value_or(OpenAs{remembered.codePage, remembered.format});
 
   readerView.ResetHistory();
   SetBusyCursor(true);
   const bool opened = currentBook.Open(newPath, newEntryName, how.codePage, how.format);
   SetBusyCursor(false);
-  if (opened) EnterBook(remembered.position);
+  if (opened) {
+    if (index) NameChosenEntry(*index);
+    EnterBook(remembered.position);
+  }
 
   readerView.RequestRelayout();
   readerView.Refresh();
   RememberOpenBook();
   return IsBookOpen();
+}
+
+// An entry that names no member of its archive, as the help book's first one does, is taken by the
+// member that the open chose, so that the book does not come into the list a second time.
+void Shell::NameChosenEntry(size_t index) {
+  RecentEntry& entry = recentList.entries[index];
+  if (entry.innerName.View().empty()) entry.innerName.Assign(currentBook.entryName);
 }
 
 void Shell::EnterBook(int position) {

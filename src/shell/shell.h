@@ -77,6 +77,7 @@ class Shell {
  private:
   void WireBook();
   void WireView();
+  void NameChosenEntry(size_t index);
   void EnterBook(int position);
   void RememberOpenBook();
 

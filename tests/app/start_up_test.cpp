@@ -4,13 +4,28 @@
 #include "app/command_line.h"
 #include "app/screen_class.h"
 #include "platform/path.h"
+#include "resources/ui_text.h"
+#include "support/containers/zip_builder.h"
 #include "support/gui/test_app.h"
 #include "support/printers.h"
+#include "support/word/word_builder.h"
 
 namespace folivo {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
+
+constexpr TextView kHelpBook = u"Folivo2Help.fbz";
+
+// The recent entries of a file, by their inner names.
+std::vector<Text> EntriesOf(const RecentList& list, TextView path) {
+  std::vector<Text> innerNames;
+  for (const RecentEntry& entry : list.entries) {
+    if (entry.path.View() == path) innerNames.emplace_back(entry.innerName.View());
+  }
+  return innerNames;
+}
 
 TEST(CommandLine, IsOnePathInEitherForm) {
   const TempFolder folder;
@@ -61,6 +76,22 @@ TEST(StartUp, FullScreenComesFromItsOptionAlone) {
   app.Restart();
   EXPECT_TRUE(app.GetWindow().isFullScreen());
   EXPECT_EQ(app.GetWindow().presented->GetSize(), app.GetWindow().ScreenSize());
+}
+
+TEST(StartUp, TheFirstStartListsTheHelpBookOnce) {
+  TestApp app;
+  app.ShutDown();
+  std::filesystem::remove_all(app.documents.Host() / "Folivo2");
+  const Text help = app.program.Write(
+      kHelpBook, BuildZip({{"Folivo2Help.fb2",
+                            "<FictionBook><body><section><p>Help.</p></section></body></FictionBook>"}}));
+
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_TRUE(app.Start()) << start;
+    EXPECT_EQ(app.GetWindow().Title(), u"Folivo2Help.fb2") << start;
+    EXPECT_THAT(EntriesOf(app.GetShell().recentList, help), ElementsAre(u"\\Folivo2Help.fb2")) << start;
+    app.ShutDown();
+  }
 }
 
 TEST(StartUp, ANamedBookThatDoesNotOpenLeavesTheReaderWithoutOne) {
