@@ -55,14 +55,12 @@ void Application::WireServices() {
 // The first page is ready before the window shows, which therefore paints only once.
 bool Application::Start(const std::optional<Text>& book) {
   shell.readerView.SetFullScreen(shell.settings.startFullScreen != 0);
-  if (!book) {
-    shell.ReopenCurrentBook();
-  } else if (book->size() <= kMaxPathLength) {
-    shell.OpenBookFile(*book);
-  }
+  const bool opened = book && book->size() <= kMaxPathLength && shell.OpenBookFile(*book);
+  if (book && !opened) shell.ShowMessage(UiText::OpenError);
+  if (!opened) shell.ReopenCurrentBook();
   shell.readerView.Update();
   shell.window.Show();
-  return !book || shell.IsBookOpen();
+  return !book || opened;
 }
 
 }  // namespace folivo

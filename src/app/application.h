@@ -16,7 +16,7 @@ class Application {
   explicit Application(const Device& device);
 
   // Opens the named book, or else the one read last, and shows the window. False when a named book
-  // does not open; the reader then runs without one.
+  // does not open; the reader then says so and goes on with the one read last.
   [[nodiscard]] bool Start(const std::optional<Text>& book);
 
   MainMenu menu;        // outlives the shell, whose book reports its closing here

@@ -18,6 +18,17 @@ using testing::EndsWith;
 
 constexpr TextView kHelpBook = u"Folivo2Help.fbz";
 
+// Starts the reader as a new user does, with no data folder, and returns the help book's path.
+Text StartAfresh(TestApp& app, const std::optional<Text>& book = {}) {
+  app.ShutDown();
+  std::filesystem::remove_all(app.documents.Host() / "Folivo2");
+  const Text help = app.program.Write(
+      kHelpBook, BuildZip({{"Folivo2Help.fb2",
+                            "<FictionBook><body><section><p>Help.</p></section></body></FictionBook>"}}));
+  app.Start(book);
+  return help;
+}
+
 // The recent entries of a file, by their inner names.
 std::vector<Text> EntriesOf(const RecentList& list, TextView path) {
   std::vector<Text> innerNames;
@@ -80,34 +91,45 @@ TEST(StartUp, FullScreenComesFromItsOptionAlone) {
 
 TEST(StartUp, TheFirstStartListsTheHelpBookOnce) {
   TestApp app;
-  app.ShutDown();
-  std::filesystem::remove_all(app.documents.Host() / "Folivo2");
-  const Text help = app.program.Write(
-      kHelpBook, BuildZip({{"Folivo2Help.fb2",
-                            "<FictionBook><body><section><p>Help.</p></section></body></FictionBook>"}}));
-
+  const Text help = StartAfresh(app);
   for (int start = 0; start < 2; ++start) {
-    EXPECT_TRUE(app.Start()) << start;
     EXPECT_EQ(app.GetWindow().Title(), u"Folivo2Help.fb2") << start;
     EXPECT_THAT(EntriesOf(app.GetShell().recentList, help), ElementsAre(u"\\Folivo2Help.fb2")) << start;
-    app.ShutDown();
+    app.Restart();
   }
 }
 
-TEST(StartUp, ANamedBookThatDoesNotOpenLeavesTheReaderWithoutOne) {
+// The reader that ran has stored its place and closed its book before this one tries the named book.
+TEST(StartUp, ANamedBookThatDoesNotOpenIsReportedAndTheLastOneComesBack) {
   TestApp app;
   const Text tooLong = app.documents.Write(Text(200, u'a') + u"\\" + Text(100, u'b') + u".txt", "text");
+  const std::string damaged = "it is damaged, or holds no book in a known format\n";
   const std::pair<Text, std::string> cases[] = {
       {tooLong, "longer than 259 characters\n"},
       {app.documents.Path(u"no\nfile"), "no?file: there is no such file\n"},
       {app.documents.Path(), "it is a folder\n"},
+      {app.documents.Write(u"empty.txt", ""), damaged},
+      {app.documents.Write(u"locked.doc", BuildWordFile({.runs = {{u"Secret.\r"}}, .encrypted = true})),
+       damaged},
   };
-  app.Open(u"book.txt", LongText());
+  const Text book = app.Open(u"book.txt", LongText());
   for (const auto& [path, reason] : cases) {
+    app.Command(MenuCommand::NextPage);
+    const int place = app.View().PageStart();
     EXPECT_FALSE(app.Restart(path));
-    EXPECT_FALSE(app.GetShell().IsBookOpen());
+    EXPECT_THAT(app.GetWindow().TakeMessages(), ElementsAre(UiText::OpenError));
+    EXPECT_EQ(app.GetBook().path, book);
+    EXPECT_EQ(app.View().PageStart(), place);
     EXPECT_THAT(OpenFailureLine(path), EndsWith(reason));
   }
+}
+
+TEST(StartUp, AFirstStartWithABookThatDoesNotOpenShowsTheHelpBook) {
+  TestApp app;
+  const Text help = StartAfresh(app, app.documents.Write(u"empty.txt", ""));
+  EXPECT_THAT(app.GetWindow().TakeMessages(), ElementsAre(UiText::OpenError));
+  EXPECT_EQ(app.GetWindow().Title(), u"Folivo2Help.fb2");
+  EXPECT_THAT(EntriesOf(app.GetShell().recentList, help), ElementsAre(u"\\Folivo2Help.fb2"));
 }
 
 TEST(StartUp, ADataFolderThatCannotBeMadeStopsNothing) {
