@@ -26,12 +26,24 @@ TEST(Html, ElementsShapeTheText) {
       {"<P>a<br>b<br/>c</P>d<div>e\nf", "a\nb\nc d\ne f"},
       {"<table><tr><th>a<th>b<tr><td>c</td><td>d</td></table>e", "a b\nc d e"},
       {"<ul><li>a<li>b</ul>", "•\u00A0a\n•\u00A0b"},
+      {"<ol><li>a<li>b</ol>", "•\u00A0a\n•\u00A0b"},
+      {"x<ol>before<li>a</ol>y", "x\nbefore\n•\u00A0a y"},
       {"a<hr>b", "a\n_____\nb"},
       {"a<img alt='The End'>b<img>c", "a The End b c"},
       {"<frame src='Left.html'>", "Left.html"},
       {"<pre>a\r\nb</pre> c\nd", "a\nb c d"},
   };
   for (const auto& c : cases) EXPECT_EQ(TestBook(u"a.html", c.source + "\n").PlainText(), c.text);
+}
+
+// An empty paragraph would show as an empty line.
+TEST(Html, AListBeginsWithItsFirstItem) {
+  for (const std::string list : {"<ol><li>", "<OL id=n>\r\n  <Li class=c>", "<ul><li>"}) {
+    const TestBook test(u"a.html", "x" + list + "a\n");
+    const TextView text = test.Parser().CharsFrom(test.Find(u"x"));
+    EXPECT_EQ(std::ranges::count(text.substr(0, text.find(u'a')), kParagraphMark), 1) << list;
+    EXPECT_EQ(test.Parser().FindAnchor(u"n") != nullptr, list.find("id=n") != std::string::npos) << list;
+  }
 }
 
 TEST(Html, ParagraphDetectionJoinsPreformattedLines) {

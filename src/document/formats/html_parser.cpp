@@ -70,7 +70,7 @@ void HtmlParser::HandleTag() {
       {u"tr", {&P::BeginLine}},
       {u"td", {&P::PushBlank}},
       {u"th", {&P::PushBlank}},
-      {u"ol", {&P::BeginListItem, &P::PushBlank}},
+      {u"ol", {&P::BeginList, &P::PushBlank}},
       {u"li", {&P::BeginListItem, &P::PushBlank}},
       {u"br", {&P::BeginLine}},
       {u"hr", {&P::PushRule}},
@@ -149,6 +149,26 @@ void HtmlParser::BeginLine() {
 void HtmlParser::BeginParagraph() {
   BeginLine();
   if (tag.ClosesItself()) PushParagraphStart();
+}
+
+// The first item begins a line of its own; only text before it needs one from the list.
+void HtmlParser::BeginList() {
+  if (ItemFollows()) {
+    AddAnchorFrom(u"id");
+  } else {
+    BeginLine();
+  }
+}
+
+bool HtmlParser::ItemFollows() {
+  const Lookahead lookahead(source);
+  char16_t c = source.Read();
+  while (c <= u' ' && !source.AtEnd()) c = source.Read();
+  if (c != u'<') return false;
+  TagBuffer next;
+  while (!source.AtEnd() && (c = source.Read()) != u'>') next.Append(c);
+  next.LowerCaseName();
+  return !next.IsEnd() && next.Name() == u"li";
 }
 
 void HtmlParser::BeginListItem() {

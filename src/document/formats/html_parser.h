@@ -33,6 +33,8 @@ class HtmlParser final : public MarkupParser {
 
   void BeginLine();
   void BeginParagraph();
+  void BeginList();
+  [[nodiscard]] bool ItemFollows();
   void BeginListItem();
   void BeginHeading();
   void BeginQuotation() { BeginSpacedBlock(TextElement::Cite); }
