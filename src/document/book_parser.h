@@ -136,7 +136,8 @@ class BookParser {
   // Chooses the code page and the options; it ends by calling UseCodePage and SetFormatOptions.
   virtual void Begin(const ParseRequest& request) = 0;
 
-  // Reads the auxiliary parts that the format has, each with ReadPart, before the pre-scan.
+  // Reads the auxiliary parts that the format has, each with ReadPart, before the pre-scan. It may
+  // also queue codes for the start of the document, which the first checkpoint keeps.
   virtual void ParseParts() {}
 
   // Handles the character just read from `source`; it may read on and queue codes. The result, if

@@ -25,6 +25,16 @@ TEST(TcrText, LinesWithoutATabAreTitles) {
   }
 }
 
+TEST(TcrText, TheFirstLineIsATitleLikeAnyOther) {
+  for (const std::string_view text : {"First\n\tText", "  First\n\tText"}) {
+    const TestBook test(u"a.tcr", BuildTcr(text));
+    ASSERT_THAT(test.ContentsTitles(), ElementsAre(u"First")) << text;
+    EXPECT_EQ(test.Parser().contents[0].position, test.Find(u"First")) << text;
+    EXPECT_EQ(test.ParagraphStyleOf(u"First"), test.settings.textStyles[0]) << text;
+    EXPECT_EQ(test.ParagraphStyleOf(u"Text"), test.settings.baseStyle) << text;
+  }
+}
+
 TEST(TcrText, TheOptionSwitchesTheContentsOff) {
   const TestBook test(u"a.tcr", BuildTcr(kStory), FormatCode::Of(BookFormat::Tcr, 0));
   EXPECT_THAT(test.ContentsTitles(), testing::IsEmpty());

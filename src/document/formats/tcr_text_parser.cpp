@@ -22,6 +22,11 @@ void TcrTextParser::Begin(const ParseRequest& request) {
   SetFormatOptions(BookFormat::Tcr, request.options);
 }
 
+// The first line has no line end before it to decide it, so it is decided before the pre-scan.
+void TcrTextParser::ParseParts() {
+  if (TitleLineFollows()) OpenTitle();
+}
+
 std::optional<char16_t> TcrTextParser::NextChar(char16_t c) {
   c = MapChar(c);
   if (c == u'\n') {
@@ -33,11 +38,15 @@ std::optional<char16_t> TcrTextParser::NextChar(char16_t c) {
 }
 
 void TcrTextParser::HandleLineStart() {
-  if (!TitleLineFollows()) {
+  if (TitleLineFollows()) {
+    OpenTitle();
+  } else {
     EndStyledBlock(TextElement::Title);
-    return;
   }
-  // Title lines in a row are one block, which one end closes.
+}
+
+// Title lines in a row are one block, which one end closes.
+void TcrTextParser::OpenTitle() {
   if (scanState.styles.empty()) PushStyle(styles[TextElement::Title]);
   if (format.Get(kMakeContents)) BeginContentsEntry();
   PushCode(ControlCode::ParagraphStart);

@@ -13,9 +13,11 @@ class TcrTextParser final : public BookParser {
 
  private:
   void Begin(const ParseRequest& request) override;
+  void ParseParts() override;
   std::optional<char16_t> NextChar(char16_t c) override;
 
   void HandleLineStart();
+  void OpenTitle();
   [[nodiscard]] bool TitleLineFollows();
   [[nodiscard]] bool AsteriskStartsLine();
 };
