@@ -27,6 +27,26 @@ std::string Repeated(std::string_view text, int times) {
   return all;
 }
 
+// Mail programs write RTF that carries the HTML of the message in its groups.
+TEST(Rtf, IsKnownByItsStartWhateverHtmlItCarries) {
+  const std::string mail = R"({\rtf1\ansi\fromhtml1{\fonttbl{\f0 Arial;}}{\*\htmltag19 <html>})"
+                           R"({\*\htmltag34 <head>}{\*\htmltag50 <body>}Hello{\*\htmltag58 </body>}})";
+  const struct {
+    const char16_t* name;
+    std::string source;
+    BookFormat format;
+  } cases[] = {
+      {u"a.txt", mail, BookFormat::Rtf},
+      {u"a.txt", "\xEF\xBB\xBF\r\n\t " + mail, BookFormat::Rtf},
+      {u"a.htm", mail, BookFormat::Rtf},
+      {u"a.txt", R"({\rtf1 <html><body>no font table})", BookFormat::PlainText},
+      {u"a.txt", R"(<html><body>{\rtf1{\fonttbl}})", BookFormat::Html},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TestBook(c.name, c.source).Parser().format.Kind(), c.format) << c.source;
+  EXPECT_EQ(TestBook(u"a.txt", mail).PlainText(), "Hello");
+}
+
 TEST(Rtf, SpellsText) {
   const std::pair<std::string, std::string> cases[] = {
       {R"(\'e0\'FF\'zz\'17.)", "аяz."},

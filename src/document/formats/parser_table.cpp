@@ -26,6 +26,10 @@ struct ParserRow {
   Forcing forcing = Forcing::Always;
 };
 
+// Mail programs write RTF that carries the HTML of the message in its groups: a file that begins as
+// RTF is left to the RTF row.
+bool DetectHtmlOutsideRtf(Book& book) { return !BeginsAsRtf(book) && DetectHtml(book); }
+
 template <typename Parser>
 std::unique_ptr<BookParser> Make(Book& book) {
   return std::make_unique<Parser>(book);
@@ -37,7 +41,7 @@ constexpr ParserRow kParsers[] = {
     {BookFormat::ChmContents, IsChmContentsFile, Make<ChmContentsParser>, Forcing::OnlyIfDetected},
     {BookFormat::Odt, DetectOdt, Make<OdtParser>},
     {BookFormat::Docx, DetectDocx, Make<DocxParser>},
-    {BookFormat::Html, DetectHtml, Make<HtmlParser>},
+    {BookFormat::Html, DetectHtmlOutsideRtf, Make<HtmlParser>},
     {BookFormat::Rtf, DetectRtf, Make<RtfParser>},
     {BookFormat::Tcr, IsTcrText, Make<TcrTextParser>, Forcing::OnlyIfDetected},
     {BookFormat::Fb2, DetectFb2, Make<Fb2Parser>},

@@ -33,13 +33,26 @@ TextView InfoLabel(RtfCode code) {
   }
 }
 
+Text LowerCaseHead(Book& book) {
+  const Bytes bytes = book.decoder->ReadBytes(0, kDetectionSize);
+  return AsciiToLower(Text(bytes.begin(), bytes.end()));
+}
+
 }  // namespace
 
 bool DetectRtf(Book& book) {
   if (book.decoder->type != DecoderType::PassThrough) return false;
-  const Bytes bytes = book.decoder->ReadBytes(0, kDetectionSize);
-  const Text head = AsciiToLower(Text(bytes.begin(), bytes.end()));
+  const Text head = LowerCaseHead(book);
   return Contains(head, u"\\rtf") && Contains(head, u"\\fonttbl");
+}
+
+bool BeginsAsRtf(Book& book) {
+  constexpr TextView kUtf8ByteOrderMark = u"\u00EF\u00BB\u00BF";  // a character for each byte
+  const Text head = LowerCaseHead(book);
+  TextView rest = head;
+  if (rest.starts_with(kUtf8ByteOrderMark)) rest.remove_prefix(kUtf8ByteOrderMark.size());
+  rest.remove_prefix(std::min(rest.find_first_not_of(u" \t\r\n"), rest.size()));
+  return rest.starts_with(u"{\\rtf");
 }
 
 void RtfParser::State::OpenGroup() {

@@ -9,6 +9,8 @@
 namespace folivo {
 
 [[nodiscard]] bool DetectRtf(Book& book);
+// Whether the source opens with an RTF group, after a byte-order mark and white space.
+[[nodiscard]] bool BeginsAsRtf(Book& book);
 
 // The words that format a paragraph come after the break before it, so a paragraph is begun, and
 // attributes take effect, only when text follows.
