@@ -171,7 +171,7 @@ TEST(Odt, StylesGiveAlignmentEmphasisAndContents) {
                     "<text:p text:style-name='P2'>before<text:span text:style-name='T1'>inside</text:span>"
                     "behind<text:note-citation>7</text:note-citation></text:p>"
                     "<text:h text:style-name='Title'>Two</text:h><text:p>plain</text:p>"));
-  EXPECT_EQ(test.ContentsTitles(), (std::vector<Text>{u"One more", u"Two"}));
+  EXPECT_EQ(test.ContentsTitles(), (std::vector<Text>{u"One", u"more", u"Two"}));
   EXPECT_EQ(test.ParagraphStyleOf(u"One"), kCentredTitleStyle);
   EXPECT_EQ(AlignmentOf(test, u"before"), Alignment::Right);
   EXPECT_EQ(EmphasisOf(test, u"before"), "i");

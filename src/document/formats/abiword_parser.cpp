@@ -40,7 +40,6 @@ void AbiWordParser::HandleTag() {
 }
 
 void AbiWordParser::ApplyParagraphProps(TextView props) {
-  EndContentsEntry();
   BeginAlignedParagraph(AlignmentNamed(PropertyOf(props, u"text-align:")));
   PushCode(ControlCode::StyleRefresh);
 }

@@ -33,11 +33,8 @@ std::optional<ParagraphStyleWord> OfficeParser::StyleOfAlignment(std::optional<A
 
 void OfficeParser::BeginAlignedParagraph(std::optional<Alignment> alignment) {
   PushCode(ControlCode::PopStyle);
-  if (alignment == Alignment::Centred) {
-    BeginContentsEntry();
-  } else {
-    EndContentsEntry();
-  }
+  EndContentsEntry();
+  if (alignment == Alignment::Centred) BeginContentsEntry();
   if (const auto style = StyleOfAlignment(alignment)) PushStyle(*style);
   PushParagraphStart();
 }

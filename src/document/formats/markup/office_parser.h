@@ -19,8 +19,8 @@ class OfficeParser : public MarkupParser {
   [[nodiscard]] static std::optional<Alignment> AlignmentNamed(TextView keyword);
   [[nodiscard]] std::optional<ParagraphStyleWord> StyleOfAlignment(std::optional<Alignment> alignment) const;
 
-  // For the formats whose centred paragraphs are their headings. Those that follow one another go on
-  // with the same contents title.
+  // For the formats whose centred paragraphs are their headings: each of them is a contents entry of
+  // its own, even where one follows another.
   void BeginAlignedParagraph(std::optional<Alignment> alignment);
 
   // From here on the text has the emphasis that the formatting gives, and no other.
