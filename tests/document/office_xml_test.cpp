@@ -118,10 +118,70 @@ TEST(Docx, LinksAndPicturesAreResolved) {
   EXPECT_EQ(test.PictureSizes(), (std::vector<Size>{{3, 2}, {3, 2}}));
 }
 
+// A text box in a drawing, as newer word processors write it, and in a shape, as older ones do.
+std::string DrawnTextBox(const std::string& runs) {
+  return "<w:drawing><wp:anchor><wp:positionH><wp:posOffset>12</wp:posOffset></wp:positionH><a:graphic>"
+         "<a:graphicData><wps:wsp><wps:txbx><w:txbxContent>" +
+         Paragraph("", runs) +
+         "</w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic>"
+         "</wp:anchor></w:drawing>";
+}
+
+std::string ShapeTextBox(const std::string& runs) {
+  return "<w:pict><v:shape><v:textbox><w:txbxContent>" + Paragraph("", runs) +
+         "</w:txbxContent></v:textbox></v:shape></w:pict>";
+}
+
+std::string Choice(const std::string& namespaces, const std::string& content) {
+  return "<mc:Choice Requires='" + namespaces + "'>" + content + "</mc:Choice>";
+}
+
+// The line break puts text outside every branch, as an indented part has it.
+std::string Alternatives(const std::string& choices, const std::string& fallback) {
+  return "<w:r><mc:AlternateContent>\n  " + choices + "<mc:Fallback>" + fallback +
+         "</mc:Fallback></mc:AlternateContent></w:r>";
+}
+
+TEST(Docx, OnlyOneBranchOfAlternativesIsRead) {
+  const std::string groupPicture =
+      "<w:drawing><wp:inline><a:graphic><a:graphicData><wpg:wgp><pic:pic><pic:blipFill>"
+      "<a:blip r:embed='rId1'/></pic:blipFill></pic:pic></wpg:wgp></a:graphicData>"
+      "</a:graphic></wp:inline></w:drawing>";
+  const std::string shapePicture = "<w:pict><v:shape><v:imagedata r:id='rId2'/></v:shape></w:pict>";
+  const struct {
+    std::string alternatives, text;
+    size_t pictures = 0;
+  } cases[] = {
+      {Alternatives(Choice("wps", DrawnTextBox(TextRun("new"))), ShapeTextBox(TextRun("old"))), "a\nnew\nb"},
+      {Alternatives(Choice("wpg", groupPicture), shapePicture), "a b", 1},
+      {Alternatives(Choice("cx1", TextRun("chart ")), TextRun("picture ")), "a picture b"},
+      {Alternatives(Choice("wps w16se", DrawnTextBox(TextRun("new"))), ShapeTextBox(TextRun("old"))),
+       "a\nold\nb"},
+      {Alternatives(Choice("cx1", TextRun("chart ")) + Choice("wpc  wps", TextRun("canvas ")),
+                    TextRun("old ")),
+       "a canvas b"},
+      {Alternatives(
+           Choice("wps", DrawnTextBox(TextRun("new ") +
+                                      Alternatives(Choice("am3d", TextRun("model")), TextRun("picture")))),
+           ShapeTextBox(TextRun("old"))),
+       "a\nnew picture\nb"},
+      {Alternatives("<mc:Choice Requires='cx1'/>", TextRun("picture ")) +
+           Alternatives("<mc:Choice Requires='wps'/>", TextRun("old ")),
+       "a picture b"},
+  };
+  for (const auto& c : cases) {
+    const TestBook test(u"a.docx", Docx(Paragraph("", TextRun("a ") + c.alternatives + TextRun("b"))));
+    EXPECT_EQ(test.PlainText(), c.text) << c.alternatives;
+    EXPECT_EQ(test.PictureSizes().size(), c.pictures) << c.alternatives;
+  }
+}
+
 TEST(Docx, BlocksRebuildInTheMidstOfElements) {
   const std::string paragraphs =
       Paragraph("<w:pStyle w:val='H1'/>", TextRun("a")) +
-      Paragraph("<w:pStyle w:val='Loop'/>", "<w:tab/>" + TextRun("b\u00A0c") + TextRun("d", "<w:i/>"));
+      Paragraph("<w:pStyle w:val='Loop'/>", "<w:tab/>" + TextRun("b\u00A0c") + TextRun("d", "<w:i/>")) +
+      Paragraph("", Alternatives(Choice("wps", DrawnTextBox(TextRun("new"))), ShapeTextBox(TextRun("old"))) +
+                        Alternatives(Choice("cx1", TextRun("chart")), TextRun("picture")));
   EXPECT_GT(TestBook(u"a.docx", Docx(AcrossBlocks(paragraphs))).Parser().length, 10 * kBlockPositions);
 }
 

@@ -7,6 +7,9 @@ namespace {
 
 constexpr TextView kValue = u"w:val";
 
+// The namespaces of the newer drawings whose text boxes and pictures are read as any others are.
+constexpr TextView kReadNamespaces[] = {u"wps", u"wpg", u"wpc", u"wp14"};
+
 }  // namespace
 
 bool DetectDocx(Book& book) { return book.stream->kind == StreamKind::Docx; }
@@ -71,6 +74,7 @@ Formatting DocxParser::NamedFormatting() const {
 }
 
 void DocxParser::HandleTag() {
+  if (HandleAlternatives()) return;
   using P = DocxParser;
   constexpr auto kAnywhere = TagScope::Anywhere;
   constexpr auto kInParagraph = &DocxState::inParagraphProperties;
@@ -119,8 +123,50 @@ void DocxParser::HandleTag() {
   }
 }
 
+// The first choice whose namespaces are all read is read, else the fallback. The branches that are not
+// read are hidden, and their tags do nothing.
+bool DocxParser::HandleAlternatives() {
+  Alternatives& alternatives = State().alternatives;
+  const TextView name = tag.Name();
+  const bool isBranch = name == u"mc:Choice" || name == u"mc:Fallback";
+  const bool starts = !tag.IsEnd();
+  const bool ends = tag.IsEnd() || tag.ClosesItself();
+  if (alternatives.passedOver) {
+    if (isBranch && starts) alternatives.passedOver.Enter();
+    if (isBranch && ends) {
+      alternatives.passedOver.Leave();
+      if (!alternatives.passedOver) Unhide();
+    }
+    return true;
+  }
+  if (name == u"mc:AlternateContent") {
+    // After its end the branch around it goes on, and that one is being read.
+    alternatives.branchRead = ends;
+    return true;
+  }
+  if (!isBranch || !starts) return isBranch;
+  if (!alternatives.branchRead && (name == u"mc:Fallback" || ReadsChoice())) {
+    alternatives.branchRead = true;
+  } else if (!ends) {
+    alternatives.passedOver.Enter();
+    Hide();
+  }
+  return true;
+}
+
+bool DocxParser::ReadsChoice() const {
+  for (TextView rest = tag.FindTagAttribute(u"requires"); !(rest = Trim(rest)).empty();) {
+    const TextView prefix = rest.substr(0, rest.find_first_of(u" \t\r\n"));
+    if (std::ranges::find(kReadNamespaces, prefix) == std::end(kReadNamespaces)) return false;
+    rest.remove_prefix(prefix.size());
+  }
+  return true;
+}
+
 // Text follows the end of a paragraph only where that was the last one of a text box.
-void DocxParser::ResetParagraph() { State() = {.paragraphPending = true}; }
+void DocxParser::ResetParagraph() {
+  State() = {.paragraphPending = true, .alternatives = State().alternatives};
+}
 
 void DocxParser::BeginParagraph() {
   ResetParagraph();

@@ -12,6 +12,12 @@ class DocxParser final : public OfficeParser {
   using OfficeParser::OfficeParser;
 
  private:
+  // Of the branches of an mc:AlternateContent, one is read and the others are passed over whole.
+  struct Alternatives {
+    bool branchRead = false;  // of the innermost one, so that those after it are passed over
+    Depth passedOver;         // the branches open in the one being passed over, that one included
+  };
+
   struct DocxState {
     Formatting paragraph;
     Formatting run;
@@ -19,6 +25,7 @@ class DocxParser final : public OfficeParser {
     bool paragraphPending = false;
     bool inParagraphProperties = false;
     bool inRunProperties = false;
+    Alternatives alternatives;  // outlives the paragraphs inside a branch
   };
 
   [[nodiscard]] DocxState& State() { return FormatState<DocxState>(); }
@@ -26,6 +33,11 @@ class DocxParser final : public OfficeParser {
   void Begin(const ParseRequest& request) override { BeginMarkup(BookFormat::Docx, request); }
   void ParseParts() override;
   void HandleTag() override;
+
+  // True when the tag needs nothing more: it chooses among alternatives, or is in a branch passed over.
+  [[nodiscard]] bool HandleAlternatives();
+  // Whether every namespace that the choice requires is one that is read.
+  [[nodiscard]] bool ReadsChoice() const;
 
   void ReadStyle();
   void ReadRelationships(TextView partName, TextView baseFolder);
