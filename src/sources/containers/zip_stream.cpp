@@ -2,6 +2,8 @@
 
 #include "base/format.h"
 #include "resources/document_texts.h"
+#include "sources/containers/odt_manifest.h"
+#include "sources/containers/unsupported_stream.h"
 #include "sources/containers/zip_directory.h"
 
 namespace folivo {
@@ -105,12 +107,25 @@ bool DocxZipStream::Open(TextView /*requestedName*/) { return OpenMainPart(kDocx
 
 Text DocxZipStream::Describe() const { return Format(u"MS Office, %d/%d byte", packedSize, size); }
 
+namespace {
+
+// The text of a password-protected document is cipher, of which nothing can be shown.
+std::unique_ptr<BookStream> MakeOdtStream(BookFile& book) {
+  auto stream = std::make_unique<OdtZipStream>(book);
+  if (const auto manifest = stream->LoadEntry(kOdtManifest);
+      manifest && IsContentEncrypted(AsChars(*manifest)))
+    return std::make_unique<UnsupportedStream>(book, u"Open/Star Office, password-protected");
+  return stream;
+}
+
+}  // namespace
+
 // An archive that lacks the member asked for is still an archive: opening that member fails, where
 // reading the archive's own bytes as a plain book would show them as text and let them be edited.
 std::unique_ptr<BookStream> ProbeZip(BookFile& book) {
   if (!ReadZipDirectory(book)) return nullptr;
   if (book.entryName.empty()) {
-    if (IsOfficeDocument(book, kOdtMainPart, {u".odt", u".sxw"})) return std::make_unique<OdtZipStream>(book);
+    if (IsOfficeDocument(book, kOdtMainPart, {u".odt", u".sxw"})) return MakeOdtStream(book);
     if (IsOfficeDocument(book, kDocxMainPart, {u".docx", u".docm"}))
       return std::make_unique<DocxZipStream>(book);
   }

@@ -85,6 +85,40 @@ TEST(Zip, AnEntryThatCannotBeUnpackedSaysSo) {
   EXPECT_TRUE(source.IsRefused());
 }
 
+TEST(Zip, APasswordProtectedOpenDocumentSaysSo) {
+  const std::string encrypted =
+      "<manifest:encryption-data manifest:checksum='x'><manifest:algorithm/></manifest:encryption-data>";
+  const struct {
+    std::string manifest;
+    bool refused;
+  } cases[] = {
+      {"<manifest:file-entry manifest:full-path='content.xml' manifest:size='12'>" + encrypted +
+           "</manifest:file-entry>",
+       true},
+      {"<manifest:file-entry manifest:media-type=\"text/xml\"\n manifest:full-path = \"content.xml\">" +
+           encrypted + "</manifest:file-entry>",
+       true},
+      {"<manifest:file-entry manifest:full-path='content.xml'/><manifest:file-entry "
+       "manifest:full-path='Pictures/a.png'>" +
+           encrypted + "</manifest:file-entry>",
+       false},
+      {"<manifest:file-entry manifest:full-path='content.xml.bak'>" + encrypted + "</manifest:file-entry>",
+       false},
+  };
+  for (const auto& c : cases) {
+    const std::string manifest = "<manifest:manifest><manifest:file-entry manifest:full-path='/'/>" +
+                                 c.manifest + "</manifest:manifest>";
+    for (const TextView file : {u"a.odt", u"a.sxw"}) {
+      TestSource source;
+      ASSERT_TRUE(
+          source.Open(file, BuildZip({{"content.xml", "cipher"}, {"META-INF/manifest.xml", manifest}})));
+      EXPECT_EQ(source.IsRefused(), c.refused) << c.manifest;
+      EXPECT_EQ(source.stream->kind, c.refused ? StreamKind::Plain : StreamKind::Odt) << c.manifest;
+      EXPECT_EQ(Contains(source.stream->Describe(), u"password"), c.refused) << c.manifest;
+    }
+  }
+}
+
 TEST(Zip, LoadsWholeEntriesWithinTheLimits) {
   TestSource source;
   ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", std::string(16, 'a')},
