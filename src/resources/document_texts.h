@@ -15,6 +15,8 @@ struct DocumentTexts {
   // The whole text of a book that is recognised but cannot be read.
   static constexpr TextView unsupportedFormat =
       u"\uFEFF\u00A0Данный формат файла (или метод упаковки) - не поддерживается!";
+  // The line after it for a document that a password protects.
+  static constexpr TextView passwordProtected = u"Документ защищён паролем.";
 
   static constexpr TextView plainText = u"Текст";
   static constexpr TextView word = u"MS Word";

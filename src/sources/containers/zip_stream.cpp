@@ -114,7 +114,8 @@ std::unique_ptr<BookStream> MakeOdtStream(BookFile& book) {
   auto stream = std::make_unique<OdtZipStream>(book);
   if (const auto manifest = stream->LoadEntry(kOdtManifest);
       manifest && IsContentEncrypted(AsChars(*manifest)))
-    return std::make_unique<UnsupportedStream>(book, u"Open/Star Office, password-protected");
+    return std::make_unique<UnsupportedStream>(book, u"Open/Star Office, password-protected",
+                                               DocumentTexts::passwordProtected);
   return stream;
 }
 

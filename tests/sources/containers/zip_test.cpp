@@ -112,7 +112,10 @@ TEST(Zip, APasswordProtectedOpenDocumentSaysSo) {
       TestSource source;
       ASSERT_TRUE(
           source.Open(file, BuildZip({{"content.xml", "cipher"}, {"META-INF/manifest.xml", manifest}})));
-      EXPECT_EQ(source.IsRefused(), c.refused) << c.manifest;
+      const Text reason = Text(u"\r\n") + Text(DocumentTexts::passwordProtected);
+      const std::string refusal = std::string(AsChars(AsBytes(DocumentTexts::unsupportedFormat))) +
+                                  std::string(AsChars(AsBytes(reason)));
+      EXPECT_EQ(source.Read() == refusal, c.refused) << c.manifest;
       EXPECT_EQ(source.stream->kind, c.refused ? StreamKind::Plain : StreamKind::Odt) << c.manifest;
       EXPECT_EQ(Contains(source.stream->Describe(), u"password"), c.refused) << c.manifest;
     }
