@@ -16,8 +16,14 @@ const ArchiveEntry* FindContents(const BookFile& book) {
   return nullptr;
 }
 
+// Names in a CHM are not told apart by letter case; an exact match still wins over another spelling.
+const ArchiveEntry* FindRequested(const BookFile& book, TextView name) {
+  if (const ArchiveEntry* entry = FindEntryExactly(book, name)) return entry;
+  return FindEntryNoCase(book, name);
+}
+
 const ArchiveEntry* ChooseEntry(const BookFile& book, TextView requestedName) {
-  if (!requestedName.empty()) return FindEntryExactly(book, requestedName);
+  if (!requestedName.empty()) return FindRequested(book, requestedName);
   if (const ArchiveEntry* entry = FindContents(book)) return entry;
   return book.entries.empty() ? nullptr : &book.entries.front();
 }
@@ -63,9 +69,11 @@ std::optional<ChmArchive> OpenChmArchive(BookFile& book) {
   return archive;
 }
 
+// A CHM that lacks the page asked for is still a CHM: opening that page fails, where reading the
+// file's own bytes as a plain book would show them as text and let them be edited.
 std::unique_ptr<BookStream> ProbeChm(BookFile& book) {
   auto archive = OpenChmArchive(book);
-  if (!archive || !ChooseEntry(book, book.entryName)) return nullptr;
+  if (!archive) return nullptr;
   return std::make_unique<ChmStream>(book, std::move(*archive));
 }
 

@@ -27,9 +27,31 @@ TEST(Chm, OpensOnItsContents) {
     EXPECT_EQ(source.book.entryName, c.chosen);
     EXPECT_EQ(source.book.chmHasContents, c.hasContents);
   }
-  ASSERT_TRUE(source.Open(u"a.chm", BuildChm({{"toc.hhc", "text"}}), u"\\TOC.hhc"));
-  EXPECT_EQ(source.stream->kind, StreamKind::Plain);
-  EXPECT_FALSE(source.book.chmHasContents);
+}
+
+TEST(Chm, FindsTheRequestedPageWhateverItsLetterCase) {
+  const Bytes chm = BuildChm({{"Page.htm", "mixed"}, {"page.htm", "lower"}, {"toc.hhc", "contents"}});
+  const struct {
+    TextView requested;
+    TextView opened;
+    std::string text;
+  } cases[] = {
+      {u"\\page.htm", u"\\page.htm", "lower"},
+      {u"\\Page.htm", u"\\Page.htm", "mixed"},
+      {u"\\TOC.HHC", u"\\toc.hhc", "contents"},
+  };
+  TestSource source;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(source.Open(u"a.chm", chm, c.requested)) << c.text;
+    ASSERT_EQ(source.stream->kind, StreamKind::Chm);
+    EXPECT_EQ(source.book.entryName, c.opened);
+    EXPECT_EQ(source.Read(), c.text);
+  }
+}
+
+TEST(Chm, APageThatIsNotThereDoesNotOpen) {
+  TestSource source;
+  EXPECT_FALSE(source.Open(u"a.chm", BuildChm({{"toc.hhc", "contents"}}), u"\\gone.htm"));
 }
 
 TEST(Chm, TablesThatWouldMisleadTheLibraryAreKeptFromIt) {
