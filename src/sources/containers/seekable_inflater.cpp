@@ -33,6 +33,12 @@ std::optional<int32_t> SeekableInflater::MeasureSize(int32_t maxSize) {
   return static_cast<int32_t>(cursor_.position);
 }
 
+std::optional<int32_t> SeekableInflater::LengthUpTo(int32_t limit) {
+  const Result result = SeekTo(limit);
+  if (result != Result::Done && result != Result::Ended) return std::nullopt;
+  return static_cast<int32_t>(cursor_.position);
+}
+
 SeekableInflater::Result SeekableInflater::SeekTo(int64_t position) {
   const Cursor& nearest =
       *std::prev(std::ranges::upper_bound(restartPoints_, position, {}, &Cursor::position));

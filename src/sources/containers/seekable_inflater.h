@@ -20,6 +20,10 @@ class SeekableInflater {
   // Inflates to the end; nothing when that is not reached within maxSize bytes.
   [[nodiscard]] std::optional<int32_t> MeasureSize(int32_t maxSize);
 
+  // Inflates as far as the limit: the length of the data when it ends before, else the limit;
+  // nothing when the data proves damaged or cannot be read on the way.
+  [[nodiscard]] std::optional<int32_t> LengthUpTo(int32_t limit);
+
  private:
   struct Cursor {
     Inflater inflater;

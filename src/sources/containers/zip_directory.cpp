@@ -123,22 +123,45 @@ Text DecodeName(const CentralHeader& header) {
 
 bool IsListedSize(uint64_t size) { return size > 0 && size <= INT32_MAX; }
 
+// A member's data ends, whatever its sizes claim, where the next member or the directory begins.
+class DataBounds {
+ public:
+  DataBounds(const std::vector<CentralHeader>& headers, const DirectoryRange& directory, int64_t fileSize) {
+    for (const CentralHeader& header : headers) starts_.push_back(header.localOffset);
+    starts_.push_back(directory.start);
+    starts_.push_back(static_cast<uint64_t>(fileSize));
+    std::ranges::sort(starts_);
+  }
+
+  [[nodiscard]] int32_t PackedSize(const CentralHeader& header, SourceOffset dataOffset) const {
+    const uint64_t end = *std::ranges::upper_bound(starts_, header.localOffset);
+    const uint64_t room = end > static_cast<uint64_t>(dataOffset) ? end - dataOffset : 0;
+    return static_cast<int32_t>(std::min(header.packedSize, room));
+  }
+
+ private:
+  std::vector<uint64_t> starts_;  // of every member's local header, the directory and the file's end
+};
+
 std::vector<ArchiveEntry> ReadEntries(BookFile& book, DirectoryRange directory) {
-  std::vector<ArchiveEntry> entries;
+  std::vector<CentralHeader> headers;
   for (uint64_t offset = directory.start; offset < directory.end;) {
-    const auto header = ReadCentralHeader(book, static_cast<int64_t>(offset));
+    auto header = ReadCentralHeader(book, static_cast<int64_t>(offset));
     if (!header) return {};
     offset += header->totalLength;
-    if (!IsListedSize(header->size) || !IsListedSize(header->packedSize)) continue;
+    if (IsListedSize(header->size) && IsListedSize(header->packedSize)) headers.push_back(std::move(*header));
+  }
 
-    const auto dataOffset = FindData(book, header->localOffset);
+  const DataBounds bounds(headers, directory, book.fileSize);
+  std::vector<ArchiveEntry> entries;
+  for (const CentralHeader& header : headers) {
+    const auto dataOffset = FindData(book, header.localOffset);
     if (!dataOffset) return {};
-    entries.push_back(
-        {.name = EntryNameOf(DecodeName(*header)),
-         .size = static_cast<int32_t>(header->size),
-         .offset = *dataOffset,
-         .packedSize = std::min(static_cast<int32_t>(header->packedSize), book.fileSize - *dataOffset),
-         .method = header->flags & kEncryptedFlag ? kZipEncrypted : header->method});
+    entries.push_back({.name = EntryNameOf(DecodeName(header)),
+                       .size = static_cast<int32_t>(header.size),
+                       .offset = *dataOffset,
+                       .packedSize = bounds.PackedSize(header, *dataOffset),
+                       .method = header.flags & kEncryptedFlag ? kZipEncrypted : header.method});
   }
   return entries;
 }

@@ -57,8 +57,10 @@ void ZipStream::Select(const ArchiveEntry& entry) {
   if (method_ == kZipStored) {
     size = std::min(entry.size, entry.packedSize);
   } else if (method_ == kZipDeflated) {
-    size = entry.size;
+    // The data may end before the size that the directory claims, and the book with it. Damaged data
+    // keeps the claim, so that reading fails where the damage is.
     inflater_.emplace(book, dataOffset_, packedSize);
+    size = inflater_->LengthUpTo(entry.size).value_or(entry.size);
   } else {
     size = packedSize = static_cast<int32_t>(AsBytes(DocumentTexts::unsupportedFormat).size());
   }

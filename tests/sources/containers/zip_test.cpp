@@ -135,18 +135,35 @@ TEST(Zip, LoadsWholeEntriesWithinTheLimits) {
   EXPECT_FALSE(source.stream->ExtractToTemp(u"bare"));
 }
 
-TEST(Zip, AClaimedSizeIsNotBelieved) {
+TEST(Zip, SizesBeyondTheDataEndWhereTheDataDoes) {
   const std::string text = SampleLines(40'000);
-  TestSource source;
-  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", text}}, {.method = 0, .claimedSize = INT32_MAX})));
-  EXPECT_TRUE(source.Read() == text);
+  const struct {
+    uint16_t method;
+    std::optional<uint32_t> size, packedSize;
+  } cases[] = {
+      {0, INT32_MAX, {}},   {0, 500'000, 500'000}, {0, 100'000, 100'000},
+      {8, 500'000'000, {}}, {8, 100'000, 100'000}, {8, 500'000'000, 500'000'000},
+  };
+  for (const auto& c : cases) {
+    const ZipOptions options = {.method = c.method, .claimedSize = c.size, .claimedPackedSize = c.packedSize};
+    TestSource source;
+    ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", text}, {"b.txt", "the next member"}}, options)));
+    EXPECT_EQ(source.stream->size, std::ssize(text)) << c.method << " " << *c.size;
+    EXPECT_TRUE(source.Read() == text) << c.method << " " << *c.size;
+    EXPECT_FALSE(source.book.readError);
+    EXPECT_FALSE(source.stream->ExtractToTemp(u"a.txt")) << "a whole entry must have its size";
+  }
+}
 
-  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", text}}, {.claimedSize = 500'000'000})));
-  EXPECT_FALSE(source.stream->ExtractToTemp(u"a.txt"));
+TEST(Zip, DamagedDataIsNotWorthASecondTry) {
+  const Bytes zip = BuildZip({{"a.txt", SampleLines(40'000)}});
+  TestSource source;
+  // The first block of the data gets the one block type that deflate leaves unused.
+  ASSERT_TRUE(source.Open(u"a.zip", Patched(zip, OffsetOf("a.txt", zip) + 5, AsBytes("\xFF"))));
   const Tick before = source.clock.Now();
-  EXPECT_THAT(source.stream->Read(400'000'000, 1), testing::IsEmpty());
+  EXPECT_THAT(source.stream->Read(20'000, 1), testing::IsEmpty());
   EXPECT_TRUE(source.book.readError);
-  EXPECT_EQ(source.clock.Now(), before) << "damaged data is not worth a second try";
+  EXPECT_EQ(source.clock.Now(), before);
 }
 
 TEST(Zip, ADamagedDirectoryMakesItAPlainFile) {

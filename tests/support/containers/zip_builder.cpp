@@ -33,9 +33,10 @@ Bytes BuildZip(const Members& members, const ZipOptions& options) {
     const ByteView data = AsBytes(member.data);
     const Bytes packed = options.method == 8 ? Deflate(data, DeflateFraming::Raw) : ToBytes(data);
     const uint32_t size = options.claimedSize.value_or(data.size());
-    const Bytes fields = SharedFields(member, packed.size(), size, options);
+    const uint32_t packedSize = options.claimedPackedSize.value_or(packed.size());
+    const Bytes fields = SharedFields(member, packedSize, size, options);
     ByteWriter extra;
-    if (options.zip64) extra.U16Le(1).U16Le(16).U64Le(size).U64Le(packed.size());
+    if (options.zip64) extra.U16Le(1).U16Le(16).U64Le(size).U64Le(packedSize);
 
     directory.Chars("PK\1\2").U8(kZipVersion).U8(options.host).Put(fields).U16Le(extra.Size()).Zeros(10);
     directory.U32Le(zip.Size()).Chars(member.name).Put(extra.View());

@@ -14,7 +14,8 @@ struct ZipOptions {
   uint16_t flags = kUtf8Names;
   uint8_t host = 0;
   bool zip64 = false;
-  std::optional<uint32_t> claimedSize;  // in place of the true unpacked size
+  std::optional<uint32_t> claimedSize;        // in place of the true unpacked size
+  std::optional<uint32_t> claimedPackedSize;  // in place of the true packed size
   std::string comment;
 };
 
