@@ -34,6 +34,12 @@ TEST(Pictures, AreDecodedOnDemandAndFreedWhenUnused) {
   EXPECT_FALSE(FindPictureAt(test.Parser(), FirstPicture(test)).bitmap.IsEmpty());
 }
 
+TEST(Pictures, AJpegCutShortShowsWhatArrived) {
+  const Bytes jpeg = BuildJpeg(GradientImage({64, 48}));
+  const TestBook test(u"a.fb2", Fb2WithPicture("a.jpg", ByteView(jpeg).first(jpeg.size() - 100)), kFb2);
+  EXPECT_EQ(test.PictureSizes(), (std::vector<Size>{{64, 48}}));
+}
+
 TEST(Pictures, ComeFromBesideThePageOrElseThePlaceholderDoes) {
   const TestBook test(u"a.html", "<img src='IMG/a.gif'><img src='gone.gif'> ", kHtml);
   test.folder.Write(u"img\\A.gif", BuildGif());

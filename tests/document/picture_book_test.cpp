@@ -14,6 +14,12 @@ TEST(PictureBook, IsOnePictureInSixPositions) {
   EXPECT_EQ(test.PictureSizes(), (std::vector<Size>{{30, 20}}));
 }
 
+TEST(PictureBook, APhotoCutShortShowsWhatArrived) {
+  const Bytes photo = BuildJpeg(GradientImage({64, 48}));
+  const TestBook test(u"photo.jpg", ByteView(photo).first(photo.size() - 100));
+  EXPECT_EQ(test.PictureSizes(), (std::vector<Size>{{64, 48}}));
+}
+
 TEST(PictureBook, TheNameMustAgreeWithTheBytes) {
   for (const FormatCode format : {kDetectFormat, FormatCode::Of(BookFormat::Picture)}) {
     EXPECT_EQ(TestBook(u"photo.png", BuildJpeg(), format).Parser().format.Kind(), BookFormat::PlainText);

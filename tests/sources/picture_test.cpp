@@ -44,9 +44,35 @@ TEST(Picture, BmpWithAPaletteAndTheTopRowFirst) {
   EXPECT_TRUE(std::ranges::equal(decoded.Pixels(), std::array{red, blue, blue, red}));
 }
 
+// Where the first scan's data begins, after its header.
+size_t ScanDataOffset(ByteView jpeg) {
+  const size_t marker = AsChars(jpeg).find("\xFF\xDA");
+  return marker + 2 + (jpeg[marker + 2] << 8 | jpeg[marker + 3]);
+}
+
+TEST(Picture, AJpegCutShortShowsWhatWasDecoded) {
+  const Bytes file = BuildJpeg(GradientImage({64, 64}));
+  const Image whole = DecodePicture(file).value();
+  const auto cut = DecodePicture(ByteView(file).first(file.size() - 100));
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->GetSize(), whole.GetSize());
+  EXPECT_TRUE(std::ranges::equal(cut->Row(0), whole.Row(0)));
+  EXPECT_FALSE(std::ranges::equal(cut->Row(63), whole.Row(63)));
+
+  const size_t scanData = ScanDataOffset(file);
+  for (size_t size = 0; size < scanData; size += 7) {
+    EXPECT_FALSE(DecodePicture(ByteView(file).first(size))) << size;
+  }
+  EXPECT_FALSE(DecodePicture(ByteView(file).first(scanData))) << "nothing of the pixels";
+  Bytes noRows = file;
+  const size_t frame = AsChars(file).find("\xFF\xC0");
+  noRows[frame + 5] = noRows[frame + 6] = 0;  // the height
+  EXPECT_FALSE(DecodePicture(noRows));
+  EXPECT_FALSE(DecodePicture(AsBytes("\xFF\xFE not a picture, only its first bytes look like one")));
+}
+
 TEST(Picture, WhatIsCutShortHugeOrInterlacedIsNotDecoded) {
-  for (const Bytes& file :
-       {BuildPng(kPicture), BuildBmp(kPicture), BuildGif(kPicture), BuildJpeg(GradientImage({99, 99}))}) {
+  for (const Bytes& file : {BuildPng(kPicture), BuildBmp(kPicture), BuildGif(kPicture)}) {
     for (size_t size = 0; size < file.size() - 40; size += 7) {
       EXPECT_FALSE(DecodePicture(ByteView(file).first(size))) << AsChars(file).substr(0, 4) << size;
     }

@@ -18,7 +18,7 @@ enum class PictureKind { Jpeg = 1, Png, Bmp, Gif };
 [[nodiscard]] bool HasExtensionOf(PictureKind kind, TextView name);
 
 // Transparency is blended into the background. A picture that is damaged, cut short or absurdly
-// large gives nothing.
+// large gives nothing, but for a JPEG cut short within its pixels, which shows what arrived.
 [[nodiscard]] std::optional<Image> DecodePicture(ByteView bytes, Colour background = kWhite);
 
 [[nodiscard]] std::optional<Image> DecodeJpeg(ByteView bytes);

@@ -3,11 +3,8 @@
 
 #include "sources/pictures/decode_picture.h"
 
-// libjpeg's headers need <cstdio> before them, and each other in this order.
-// clang-format off
+// libjpeg's header needs <cstdio> before it.
 #include <jpeglib.h>
-#include <jerror.h>
-// clang-format on
 
 namespace folivo {
 namespace {
@@ -38,6 +35,9 @@ class JpegReader {
     info_.progress = &progress_;
     jpeg_mem_src(&info_, bytes.data(), bytes.size());
     jpeg_read_header(&info_, TRUE);
+    // A picture cut short shows the part that arrived, and the library fills the rest; one that
+    // ends before its first pixels has nothing to show.
+    if (info_.src->bytes_in_buffer == 0) return false;
 
     info_.out_color_space = JCS_EXT_BGRA;
     const unsigned side = std::max(info_.image_width, info_.image_height);
@@ -60,11 +60,8 @@ class JpegReader {
 
   static void GiveUp(j_common_ptr common) { std::longjmp(Of(common).failure_, 1); }
 
-  // A file that lacks only its end marker is whole; one whose pixels run into the end is not.
-  static void OnWarning(j_common_ptr common, int /*level*/) {
-    Of(common).reachedEnd_ |= common->err->msg_code == JWRN_JPEG_EOF;
-    if (Of(common).reachedEnd_ && common->err->msg_code == JWRN_HIT_MARKER) GiveUp(common);
-  }
+  // Damaged or missing data is no reason to stop: the library puts something in its place.
+  static void OnWarning(j_common_ptr /*common*/, int /*level*/) {}
 
   static void OnProgress(j_common_ptr common) {
     if (Of(common).info_.input_scan_number > kMaxScans) GiveUp(common);
@@ -74,7 +71,6 @@ class JpegReader {
   jpeg_error_mgr errors_{};
   jpeg_progress_mgr progress_{};
   std::jmp_buf failure_{};
-  bool reachedEnd_ = false;
 };
 
 }  // namespace
