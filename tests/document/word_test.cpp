@@ -255,6 +255,13 @@ TEST(Word, PictureBytesOfWordForDosAreNotText) {
   EXPECT_EQ(test.Parser().PicturePositions().size(), 1);
 }
 
+TEST(Word, StreamNamesAreOfAnyLetterCase) {
+  std::vector<CompoundStream> streams = BuildWordStreams({.runs = {{u"Текст\r"}}});
+  for (CompoundStream& stream : streams) stream.name = ToUpper(stream.name);
+  const TestBook test(u"a.doc", BuildCompoundFile(streams));
+  EXPECT_EQ(test.PlainText(), "Текст");
+}
+
 TEST(Word, EncryptedOrInconsistentFilesDoNotOpen) {
   const WordDocument sound{.runs = {{u"one "}, {u"two\r"}}, .fastSaved = true};
   EXPECT_FALSE(Opens(BuildWordFile({.runs = sound.runs, .encrypted = true})));

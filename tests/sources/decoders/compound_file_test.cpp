@@ -42,6 +42,25 @@ TEST(CompoundFile, ReadsSmallAndLargeStreamsAlongTheirChains) {
   }
 }
 
+TEST(CompoundFile, NamesAreFoundWhateverTheirLetterCase) {
+  const Bytes first = Sample(100), second(150, 0x55);
+  const struct {
+    std::vector<CompoundStream> streams;
+    TextView requested;
+    const Bytes& found;
+  } cases[] = {
+      {{{u"WORDDOCUMENT", first}}, u"WordDocument", first},
+      {{{u"ДАННЫЕ", first}}, u"Данные", first},
+      // Of two names that differ only in case, the one spelt as asked for wins wherever it stands.
+      {{{u"DATA", first}, {u"Data", second}}, u"Data", second},
+      {{{u"Data", first}, {u"DATA", second}}, u"DATA", second},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(ReadStream(BuildCompoundFile(c.streams), c.requested, c.found.size()) == c.found)
+        << c.found.size();
+  }
+}
+
 TEST(CompoundFile, DamageAndCyclesEndInFailure) {
   const Bytes sound = BuildCompoundFile({{u"Other", Sample(100)}, {u"Data", Sample(5000)}});
   ASSERT_TRUE(ReadStream(sound, u"Data", 5000));

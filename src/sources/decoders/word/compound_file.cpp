@@ -82,6 +82,11 @@ std::optional<Bytes> ReadFat(const DocStream& sectors, const Header& header) {
   return fat;
 }
 
+// The format tells names apart as their letters in upper case do.
+bool SameNameNoCase(TextView a, TextView b) {
+  return std::ranges::equal(a, b, [](char16_t x, char16_t y) { return x == y || ToUpper(x) == ToUpper(y); });
+}
+
 }  // namespace
 
 std::optional<DocStream> CompoundFile::SectorSpace::Chain(int32_t first, int64_t size) const {
@@ -154,7 +159,9 @@ bool CompoundFile::ReadMiniStream(int32_t firstTableSector) {
 }
 
 // The entries of a folder form a search tree, but not every writer sorts it, so all of it is walked.
+// A name spelt exactly as asked for is taken before one that differs in letter case alone.
 const CompoundFile::Entry* CompoundFile::FindInRoot(TextView name) const {
+  const Entry* sameButCase = nullptr;
   std::vector<bool> visited(directory_.size());
   for (std::vector<uint32_t> waiting{directory_.front().child}; !waiting.empty();) {
     const uint32_t index = waiting.back();
@@ -163,9 +170,10 @@ const CompoundFile::Entry* CompoundFile::FindInRoot(TextView name) const {
     visited[index] = true;
     const Entry& entry = directory_[index];
     if (entry.isStream && entry.name == name) return &entry;
+    if (entry.isStream && !sameButCase && SameNameNoCase(entry.name, name)) sameButCase = &entry;
     waiting.insert(waiting.end(), {entry.left, entry.right});
   }
-  return nullptr;
+  return sameButCase;
 }
 
 std::optional<DocStream> CompoundFile::FindCompoundEntry(TextView name) const {
