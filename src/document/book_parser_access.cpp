@@ -6,7 +6,7 @@
 namespace folivo {
 namespace {
 
-constexpr Position kLongestParagraphSearched = 4096;
+constexpr Position kLongestParagraphSearched = 16384;
 
 constexpr bool IsVisible(char16_t c) { return c > u' '; }
 

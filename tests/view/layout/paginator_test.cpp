@@ -106,6 +106,25 @@ TEST(Paging, KeepsOneLineBothWays) {
   EXPECT_EQ(Letters(f.Page(f.Pages().PreviousPage(page))), "cdef");
 }
 
+// Far into a long paragraph the lines break as they do from its start only when the backward search
+// reaches back to that start.
+TEST(Paging, BackInsideALongParagraphLandsOnTheForwardPageStarts) {
+  std::string paragraph = "<p>";
+  for (int i = 0; paragraph.size() < 12000; ++i) paragraph += std::string(1 + i * 7 % 9, 'w') + ' ';
+  LayoutFixture f(paragraph + "</p><p>end</p>", 40, 20);
+
+  std::vector<Position> forward;
+  for (LaidOutPage page = f.Page(); forward.empty() || page.start != forward.back();
+       page = f.Page(f.Pages().NextPage(page))) {
+    forward.push_back(page.start);
+  }
+  ASSERT_GT(forward.size(), 12U);
+  std::vector<Position> backward{forward.back()};
+  while (backward.back() > 0) backward.push_back(f.Pages().PreviousPage(f.Page(backward.back())));
+  std::ranges::reverse(backward);
+  EXPECT_EQ(backward, forward);
+}
+
 TEST(Paging, ScrollsByVisibleLinesAndStopsAtTheEnds) {
   LayoutFixture f("<p>aaaaaa bbbbbb</p><empty-line/><empty-line/>" + Paragraphs("cdef"), 10, 3);
   const LaidOutPage page = f.Page(f.book.Find(u"c"));
