@@ -82,7 +82,10 @@ Position Pager::StartForJump(Position position) const {
 
 LaidOutPage Pager::LayoutPage(Position start, PagingDirection direction) {
   if (!book_.isOpen) return {.start = start, .end = start, .laidOut = true};
-  return MakePaginator().LayoutPage(start, direction);
+  const Tick begun = book_.clock.Now();
+  LaidOutPage page = MakePaginator().LayoutPage(start, direction);
+  book_.layoutMillis = book_.clock.Now() - begun;
+  return page;
 }
 
 }  // namespace folivo

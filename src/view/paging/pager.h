@@ -22,6 +22,9 @@ class Pager {
 
   // For whichever thread has the book, which is open.
   [[nodiscard]] Paginator MakePaginator() const;
+  // Also for whichever thread has the book; the book keeps how long the layout took. Without an open
+  // book the page is empty.
+  [[nodiscard]] LaidOutPage LayoutPage(Position start, PagingDirection direction = PagingDirection::Forward);
 
   void MoveTo(Position start, PagingDirection direction = PagingDirection::Forward);
   void RequestRelayout() { MoveTo(shown_.start); }
@@ -40,8 +43,6 @@ class Pager {
     Position askedStart;
     LaidOutPage page;
   };
-
-  [[nodiscard]] LaidOutPage LayoutPage(Position start, PagingDirection direction);
 
   Book& book_;
   PageLook& look_;

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "base/unicode.h"
 #include "document/book.h"
+#include "support/file_faults.h"
 #include "support/gui/dialog_driver.h"
 #include "support/gui/test_app.h"
 #include "support/printers.h"
@@ -89,6 +91,24 @@ TEST(FilePropertiesDialog, SwitchesBetweenInformationAndDescription) {
         dialog.Ok();
         EXPECT_FALSE(dialog.IsOpen());
       });
+}
+
+// A book longer than the reader keeps of its file, so that paging on reads the file again; that read
+// fails once, and the reader waits before it opens the file anew.
+TEST(FilePropertiesDialog, GivesTheTimeThatTheLastPageTookToLayOut) {
+  TestApp app;
+  app.Open(u"a.txt", LongText(4000));
+  Tick waited = 0;
+  for (FileFaults faults(1); !faults.Failed();) {
+    const Tick before = app.clock.Now();
+    app.Command(Command::NextPage);
+    waited = app.clock.Now() - before;
+  }
+  ASSERT_GT(waited, 0U);
+  Drive(app, Command::FileProperties, [&](DialogDriver& dialog) {
+    EXPECT_TRUE(Contains(dialog.FieldText(), Format(u"\r\ncalc %d ms/", waited)))
+        << ToUtf8(dialog.FieldText());
+  });
 }
 
 TEST(AboutDialog, GivesTheVersionAndHasTwoPages) {
