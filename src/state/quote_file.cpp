@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "platform/path.h"
 #include "state/output_file.h"
+#include "state/reading_place.h"
 
 namespace folivo {
 
@@ -14,8 +15,9 @@ QuoteFile::QuoteFile(const SettingsRecord& settings, TextView dataFolder, const 
       suffix_(EncodingSuffix(codePage_, {u"unicode", u"unicode-be"})) {
   const DateTime& time = origin.time;
   header_ = Format(u"\r\n\r\n * %1.2f%% %d/%d\r\n * %02d/%02d/%02d %02d:%02d\r\n", origin.percentRead,
-                   origin.pageEnd >> settings.pageShift, origin.textLength >> settings.pageShift, time.year,
-                   time.month, time.day, time.hour, time.minute);
+                   NumberedPage(origin.pageEnd, settings.pageShift),
+                   NumberedPage(origin.textLength, settings.pageShift), time.year, time.month, time.day,
+                   time.hour, time.minute);
   if (settings.quoteFlags.Get(QuoteFlags::filePerBook)) {
     name = FileNameOf(origin.entryName.empty() ? origin.bookPath : origin.entryName);
   } else {

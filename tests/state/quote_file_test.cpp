@@ -23,7 +23,7 @@ class Quotes : public testing::Test {
 };
 
 TEST_F(Quotes, FollowEachOtherUnderTheirHeaders) {
-  const std::string header = "\r\n\r\n * 12.50% 2/16\r\n * 2024/03/09 14:05\r\n";
+  const std::string header = "\r\n\r\n * 12.50% 3/17\r\n * 2024/03/09 14:05\r\n";
   ASSERT_TRUE(File().Append(u"Я", true));
   ASSERT_TRUE(File().Append(u"bare", false));
   EXPECT_EQ(folder.Read(u"$folivo_memo.1251.txt"), header +

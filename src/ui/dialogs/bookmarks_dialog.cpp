@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "document/book.h"
+#include "state/reading_place.h"
 #include "ui/dialog.h"
 #include "ui/dialogs/place_texts.h"
 #include "view/reader_view.h"
@@ -109,8 +110,8 @@ class GlobalBookmarksDialog : public BookmarkListDialog {
   void ShowDetails(int row) override {
     const GlobalBookmark& bookmark = All()[row];
     path_.SetText(Format(u"%s/%s", bookmark.path, bookmark.innerName));
-    info.SetText(
-        Format(u"page %d, %s ", bookmark.position >> settings.pageShift, TimeText(bookmark.created)));
+    info.SetText(Format(u"page %d, %s ", NumberedPage(bookmark.position, settings.pageShift),
+                        TimeText(bookmark.created)));
   }
 
   LabelControl& path_ = PathLine();

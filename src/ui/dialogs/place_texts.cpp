@@ -1,6 +1,7 @@
 #include "ui/dialogs/place_texts.h"
 
 #include "base/format.h"
+#include "state/reading_place.h"
 
 namespace folivo {
 
@@ -17,8 +18,8 @@ Text OneLine(TextView text) {
 }
 
 Text PlaceText(TextView pattern, int position, int length, int pageShift) {
-  const float percent = length > 0 ? static_cast<float>(position) / static_cast<float>(length) * 100 : 0;
-  return Format(pattern, position >> pageShift, length >> pageShift, percent);
+  const ReadingPlace place = ReadingPlace::At(position, length, pageShift);
+  return Format(pattern, place.pageNumber, place.pageCount, place.percentRead);
 }
 
 }  // namespace folivo

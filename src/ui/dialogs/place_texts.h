@@ -8,7 +8,7 @@ namespace folivo {
 // Each run of blanks and control characters becomes one blank; those at the start are dropped.
 [[nodiscard]] Text OneLine(TextView text);
 
-// The number of whole pages before the position and in the book, and the percentage, by the pattern.
+// The numbered page of the position, the page count and the percentage, by the pattern.
 [[nodiscard]] Text PlaceText(TextView pattern, int position, int length, int pageShift);
 
 }  // namespace folivo

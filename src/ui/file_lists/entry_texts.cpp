@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "platform/path.h"
+#include "state/reading_place.h"
 
 namespace folivo {
 namespace {
@@ -39,8 +40,8 @@ Text FileTimeText(int64_t lastWrite) {
 }
 
 Text ProgressText(const RecentEntry& entry, int pageShift) {
-  return Format(u"%1.2f%%, %d/%d", entry.PercentRead(), (entry.position >> pageShift) + int64_t{1},
-                (entry.textLength >> pageShift) + int64_t{1});
+  return Format(u"%1.2f%%, %d/%d", entry.PercentRead(), NumberedPage(entry.position, pageShift),
+                NumberedPage(entry.textLength, pageShift));
 }
 
 Text DateText(RecentDate date) {

@@ -19,12 +19,6 @@ TextView ChapterOf(const BookParser& document, const LaidOutPage& page) {
 
 }  // namespace
 
-ReadingPlace ReadingPlace::At(Position position, Position length, int pageShift) {
-  return {.pageNumber = (position >> pageShift) + 1,
-          .pageCount = (length >> pageShift) + 1,
-          .percentRead = length > 0 ? static_cast<float>(position * 100.0 / length) : 0};
-}
-
 TextView BookTitles::Choose(TitleKind kind) const {
   const std::array texts{fileName, author, title, chapter};
   size_t index = std::min(static_cast<size_t>(kind), texts.size() - 1);

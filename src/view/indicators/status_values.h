@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/power_status.h"
 #include "state/display_block.h"
+#include "state/reading_place.h"
 #include "view/layout/laid_out_page.h"
 
 namespace folivo {
@@ -15,15 +16,6 @@ struct DeviceStatus {
   DateTime time;
   PowerStatus battery;
   std::optional<int> autoscrollPeriod;  // while it runs
-};
-
-// A numbered page is a fixed count of positions, whatever the screen holds.
-struct ReadingPlace {
-  int pageNumber = 1;
-  int pageCount = 1;
-  float percentRead = 0;
-
-  [[nodiscard]] static ReadingPlace At(Position position, Position length, int pageShift);
 };
 
 struct BookTitles {

@@ -1,6 +1,10 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/format.h"
+#include "base/unicode.h"
 #include "document/book.h"
 #include "support/gui/dialog_driver.h"
 #include "support/gui/test_app.h"
@@ -126,8 +130,87 @@ TEST_F(BookmarkDialogs, AQuoteIsSavedInOneOfThreeWays) {
 }
 
 TEST(PlaceText, AnEmptyBookIsAtZeroPerCent) {
-  EXPECT_EQ(PlaceText(u"%d/%d, %1.2f%%", 600, 800, 9), u"1/1, 75.00%");
-  EXPECT_EQ(PlaceText(u"%d/%d, %1.2f%%", 0, 0, 9), u"0/0, 0.00%");
+  EXPECT_EQ(PlaceText(u"%d/%d, %1.2f%%", 600, 800, 9), u"2/2, 75.00%");
+  EXPECT_EQ(PlaceText(u"%d/%d, %1.2f%%", 0, 0, 9), u"1/1, 0.00%");
+}
+
+// Each list shows the page of a place that the view has reached; the status line must number that
+// page the same. A quote gives the end of its page, where the next page begins.
+TEST(PlaceText, EveryListNumbersThePagesAsTheStatusLineDoes) {
+  const auto section = [](const std::string& title) {
+    return "<section><title><p>" + title + "</p></title><p>" + LongText(40) + "</p></section>";
+  };
+  const std::string book =
+      R"(<?xml version="1.0"?><FictionBook xmlns="http://www.gribuser.ru/xml/fictionbook/2.0"><body>)" +
+      section("One") + section("Two") + "</body></FictionBook>";
+  TestApp app;
+  app.Settings().pageShift = 9;
+  ReaderView& view = app.View();
+
+  struct Shown {
+    Text text;
+    int pageNumber = 0;  // in the status line
+    int pageCount = 0;
+  };
+  const auto inStatusLine = [&](Text text) {
+    return Shown{std::move(text), view.PageNumber(), view.PageCount()};
+  };
+  const auto label = [&](Command command, int row, size_t index) {
+    Text shown;
+    Drive(app, command, [&](DialogDriver& dialog) {
+      dialog.SelectRow(row);
+      shown = dialog.Labels().at(index);
+    });
+    return shown;
+  };
+  const auto addBookmark = [&](Command command) {
+    Drive(app, command, [](DialogDriver& dialog) { dialog.Ok(); });
+  };
+
+  const struct {
+    const char* list;
+    TextView numbers;  // as the list writes the page number and count
+    std::function<Shown()> show;
+  } cases[] = {
+      {"bookmarks", u"%d/%d, ",
+       [&] {
+         addBookmark(Command::AddBookmark);
+         return inStatusLine(label(Command::OpenBookmarks, 0, 0));
+       }},
+      {"global bookmarks", u"page %d, ",
+       [&] {
+         addBookmark(Command::AddGlobalBookmark);
+         return inStatusLine(label(Command::OpenGlobalBookmarks, 0, 1));
+       }},
+      {"contents", u"%d/%d ",
+       [&] {
+         const std::vector<ContentsEntry>& contents = app.GetBook().parser->contents;
+         view.GoToPosition(contents.back().position);
+         return inStatusLine(label(Command::Contents, static_cast<int>(contents.size()) - 1, 0));
+       }},
+      {"quote", u" %d/%d\r\n",
+       [&] {
+         app.Action(ActionCode::QuickQuote);
+         app.Command(Command::NextPage);
+         return inStatusLine(FromUtf8(app.documents.Read(u"Folivo2\\$folivo_memo.1251.txt")));
+       }},
+      {"recent books", u"%%, %d/%d, ",
+       [&] {
+         Shown shown = inStatusLine({});
+         app.Open(u"b.txt", "Another book.");
+         shown.text = label(Command::RecentFiles, 0, 0);
+         return shown;
+       }},
+  };
+  for (const auto& c : cases) {
+    app.Open(u"a.fb2", book);
+    app.Command(Command::GoToBegin);
+    for (int page = 0; page < 3; ++page) app.Command(Command::NextPage);
+    const Shown shown = c.show();
+    ASSERT_GT(shown.pageNumber, 2) << c.list;
+    EXPECT_TRUE(Contains(shown.text, Format(c.numbers, shown.pageNumber, shown.pageCount)))
+        << c.list << ": " << ToUtf8(shown.text) << " at " << shown.pageNumber << "/" << shown.pageCount;
+  }
 }
 
 }  // namespace
