@@ -120,7 +120,7 @@ void RecentList::Save(bool force) {
 bool RecentList::IsSaveDue() const {
   constexpr Tick kMinute = 60'000;
   const Tick interval = settings_.positionSaveMinutes * kMinute;
-  return interval == 0 || clock_.Now() - lastSaveTick_ > interval;
+  return interval == 0 || !lastSaveTick_ || clock_.Now() - *lastSaveTick_ > interval;
 }
 
 void RecentList::SaveEntries() {

@@ -78,7 +78,8 @@ class RecentList {
 
   void Load();
 
-  // Writes what has changed; the entries only as often as the settings allow, unless forced.
+  // Writes what has changed; the entries only as often as the settings allow, unless forced. The first
+  // write of the entries is never held back, however short a time the clock has counted.
   void Save(bool force);
 
   // Makes the book entry 0.
@@ -110,7 +111,7 @@ class RecentList {
   // False for a file that was there but could not be read.
   bool entriesReplaceable_ = true;
   bool foldersReplaceable_ = true;
-  Tick lastSaveTick_ = 0;
+  std::optional<Tick> lastSaveTick_;  // of the last write of the entries, if there was one
 };
 
 }  // namespace folivo

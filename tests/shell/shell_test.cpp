@@ -131,16 +131,20 @@ TEST(Shell, AFailedOpenLeavesNoBookButKeepsThePlaceWhichAShorterFileCuts) {
   EXPECT_LE(app.View().PageStart(), app.GetBook().parser->length);
 }
 
+// Also when the reader starts a minute after the device, whose clock counts from then.
 TEST(Shell, TheStateIsStoredSoonAfterTheFirstPageButNotBeforeIt) {
-  TestApp app;
-  app.Open(u"book.txt", LongText());
-  const auto isStored = [&] {
-    return app.documents.Read(u"Folivo2\\reclf25_folivo2.ini").find(AsChars(AsBytes(u"book.txt"))) !=
-           std::string::npos;
-  };
-  EXPECT_FALSE(isStored());
-  app.Wait(1000);
-  EXPECT_TRUE(isStored());
+  for (const Tick clockStart : {Tick{60'000}, FakeClock::kLongAfterZero}) {
+    SCOPED_TRACE(clockStart);
+    TestApp app({}, clockStart);
+    app.Open(u"book.txt", LongText());
+    const auto isStored = [&] {
+      return app.documents.Read(u"Folivo2\\reclf25_folivo2.ini").find(AsChars(AsBytes(u"book.txt"))) !=
+             std::string::npos;
+    };
+    EXPECT_FALSE(isStored());
+    app.Wait(1000);
+    EXPECT_TRUE(isStored());
+  }
 }
 
 TEST(Shell, AMessageReturnsToFullScreen) {

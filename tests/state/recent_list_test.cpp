@@ -136,20 +136,29 @@ TEST_F(Recent, AnEmptyBooksFolderSpoilsNoPath) {
   EXPECT_EQ(Started().Find(u"\\home\\a.txt"), 0u);
 }
 
+// The first save of a run writes at once, however little time the clock has counted.
 TEST_F(Recent, UnforcedSavesWaitForTheInterval) {
-  const auto savedPosition = [&](int position, bool force) {
-    list.Add({.path = u"a", .position = position});
-    list.Save(force);
-    return Started().entries[0].position;
-  };
-  EXPECT_EQ(savedPosition(1, true), 1);
-  clock.Advance(5 * 60'000);
-  EXPECT_EQ(savedPosition(2, false), 1);
-  clock.Advance(1);
-  EXPECT_EQ(savedPosition(3, false), 3);
-  EXPECT_EQ(savedPosition(4, true), 4);
-  settings.positionSaveMinutes = 0;
-  EXPECT_EQ(savedPosition(5, false), 5);
+  constexpr Tick kStarts[] = {1000, 60'000, FakeClock::kLongAfterZero, 0xFFFF'FFFF - 60'000};
+  for (const Tick start : kStarts) {
+    SCOPED_TRACE(start);
+    FakeClock sinceStart(start);
+    RecentList run(settings, sinceStart, folder.Path(), u"reader", u"\\prog\\");
+    run.Load();
+    const auto savedPosition = [&](int position, bool force) {
+      run.Add({.path = u"a", .position = position});
+      run.Save(force);
+      return Started().entries[0].position;
+    };
+    settings.positionSaveMinutes = 5;
+    EXPECT_EQ(savedPosition(1, false), 1);
+    sinceStart.Advance(5 * 60'000);
+    EXPECT_EQ(savedPosition(2, false), 1);
+    sinceStart.Advance(1);
+    EXPECT_EQ(savedPosition(3, false), 3);
+    EXPECT_EQ(savedPosition(4, true), 4);
+    settings.positionSaveMinutes = 0;
+    EXPECT_EQ(savedPosition(5, false), 5);
+  }
 }
 
 TEST_F(Recent, FilesThatAreThereButCannotBeReadAreKept) {

@@ -9,6 +9,10 @@ namespace folivo {
 // Time that moves only when the test, or a sleep, moves it.
 class FakeClock final : public Clock {
  public:
+  // A test of the first minutes after the clock's zero gives a small value.
+  static constexpr Tick kLongAfterZero = 1'000'000;
+  explicit FakeClock(Tick now = kLongAfterZero) : now_(now) {}
+
   Tick Now() const override { return now_; }
   DateTime LocalTime() const override { return localTime; }
   void Sleep(int milliseconds) override { Advance(milliseconds); }
@@ -18,7 +22,7 @@ class FakeClock final : public Clock {
   DateTime localTime{2024, 3, 9, 14, 5, 7};
 
  private:
-  std::atomic<Tick> now_ = 1'000'000;
+  std::atomic<Tick> now_;
 };
 
 }  // namespace folivo

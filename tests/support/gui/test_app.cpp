@@ -58,7 +58,7 @@ bool PickByKeys(QMenu& popup, int command) {
 
 }  // namespace
 
-TestApp::TestApp(const DeviceModel& model) : model_(model) {
+TestApp::TestApp(const DeviceModel& model, Tick clockStart) : clock(clockStart), model_(model) {
   StartOffscreenToolkit();
   Start();
 }

@@ -23,7 +23,7 @@ namespace folivo {
 //   EXPECT_EQ(app.GetWindow().Title(), u"a.txt");
 class TestApp {
  public:
-  explicit TestApp(const DeviceModel& model = {});
+  explicit TestApp(const DeviceModel& model = {}, Tick clockStart = FakeClock::kLongAfterZero);
   ~TestApp();
 
   // Between the two the stored files can be looked at, or replaced. Start yields what the application's does.
