@@ -45,6 +45,7 @@ TEST(Rtf, IsKnownByItsStartWhateverHtmlItCarries) {
   for (const auto& c : cases)
     EXPECT_EQ(TestBook(c.name, c.source).Parser().format.Kind(), c.format) << c.source;
   EXPECT_EQ(TestBook(u"a.txt", mail).PlainText(), "Hello");
+  EXPECT_EQ(TestBook(u"a.txt", "\xEF\xBB\xBF" + mail).PlainText(), "Hello");  // without the mark's bytes
 }
 
 TEST(Rtf, SpellsText) {

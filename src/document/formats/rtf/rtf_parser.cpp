@@ -33,6 +33,9 @@ TextView InfoLabel(RtfCode code) {
   }
 }
 
+// An editor that saves the file as UTF-8 may put the mark before it; RTF itself is made of bytes.
+constexpr TextView kUtf8ByteOrderMark = u"\u00EF\u00BB\u00BF";  // a character for each byte
+
 Text LowerCaseHead(Book& book) {
   const Bytes bytes = book.decoder->ReadBytes(0, kDetectionSize);
   return AsciiToLower(Text(bytes.begin(), bytes.end()));
@@ -47,7 +50,6 @@ bool DetectRtf(Book& book) {
 }
 
 bool BeginsAsRtf(Book& book) {
-  constexpr TextView kUtf8ByteOrderMark = u"\u00EF\u00BB\u00BF";  // a character for each byte
   const Text head = LowerCaseHead(book);
   TextView rest = head;
   if (rest.starts_with(kUtf8ByteOrderMark)) rest.remove_prefix(kUtf8ByteOrderMark.size());
@@ -94,6 +96,10 @@ void RtfParser::State::Align(Alignment alignment) {
 void RtfParser::Begin(const ParseRequest& request) {
   UseCodePage(request.ByteCodePage(), kFirstCodePageChoice);
   SetFormatOptions(BookFormat::Rtf, request.options);
+  const Bytes head = decoder.ReadBytes(0, kUtf8ByteOrderMark.size());
+  if (std::ranges::equal(head, kUtf8ByteOrderMark)) {
+    for (size_t i = 0; i < kUtf8ByteOrderMark.size(); ++i) source.Read();
+  }
 }
 
 std::optional<PlainCharPredicate> RtfParser::PlainChars() const {
