@@ -123,11 +123,12 @@ Text DecodeName(const CentralHeader& header) {
 
 bool IsListedSize(uint64_t size) { return size > 0 && size <= INT32_MAX; }
 
-// A member's data ends, whatever its sizes claim, where the next member or the directory begins.
+// A member's data ends, whatever its sizes claim, where the next member or the directory begins. A
+// member that lists no data, such as a folder, has its header there too.
 class DataBounds {
  public:
-  DataBounds(const std::vector<CentralHeader>& headers, const DirectoryRange& directory, int64_t fileSize) {
-    for (const CentralHeader& header : headers) starts_.push_back(header.localOffset);
+  DataBounds(std::vector<uint64_t> localOffsets, const DirectoryRange& directory, int64_t fileSize)
+      : starts_(std::move(localOffsets)) {
     starts_.push_back(directory.start);
     starts_.push_back(static_cast<uint64_t>(fileSize));
     std::ranges::sort(starts_);
@@ -145,14 +146,16 @@ class DataBounds {
 
 std::vector<ArchiveEntry> ReadEntries(BookFile& book, DirectoryRange directory) {
   std::vector<CentralHeader> headers;
+  std::vector<uint64_t> localOffsets;
   for (uint64_t offset = directory.start; offset < directory.end;) {
     auto header = ReadCentralHeader(book, static_cast<int64_t>(offset));
     if (!header) return {};
     offset += header->totalLength;
+    localOffsets.push_back(header->localOffset);
     if (IsListedSize(header->size) && IsListedSize(header->packedSize)) headers.push_back(std::move(*header));
   }
 
-  const DataBounds bounds(headers, directory, book.fileSize);
+  const DataBounds bounds(std::move(localOffsets), directory, book.fileSize);
   std::vector<ArchiveEntry> entries;
   for (const CentralHeader& header : headers) {
     const auto dataOffset = FindData(book, header.localOffset);

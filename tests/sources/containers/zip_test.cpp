@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/byte_writer.h"
 #include "platform/code_page.h"
 #include "support/containers/test_source.h"
 #include "support/containers/zip_builder.h"
@@ -153,6 +154,18 @@ TEST(Zip, SizesBeyondTheDataEndWhereTheDataDoes) {
     EXPECT_FALSE(source.book.readError);
     EXPECT_FALSE(source.stream->ExtractToTemp(u"a.txt")) << "a whole entry must have its size";
   }
+}
+
+// A folder lists no data, yet its header stands between the members around it.
+TEST(Zip, StoredDataEndsBeforeTheHeaderOfAFolder) {
+  const std::string text = SampleLines(40'000);
+  const Bytes zip = BuildZip({{"a.txt", text}, {"dir/", ""}, {"b.txt", "the next member"}}, {.method = 0});
+  ByteWriter claim;
+  claim.U32Le(100'000).U32Le(100'000);  // the packed and the unpacked size of a.txt
+  TestSource source;
+  ASSERT_TRUE(source.Open(u"a.zip", Patched(zip, OffsetOf("PK\1\2", zip) + 20, claim.View())));
+  EXPECT_EQ(source.stream->size, std::ssize(text));
+  EXPECT_TRUE(source.Read() == text);
 }
 
 TEST(Zip, DamagedDataIsNotWorthASecondTry) {
