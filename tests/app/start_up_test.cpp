@@ -22,7 +22,7 @@ constexpr TextView kHelpBook = u"Folivo2Help.fbz";
 Text StartAfresh(TestApp& app, const std::optional<Text>& book = {}) {
   app.ShutDown();
   std::filesystem::remove_all(app.documents.Host() / "Folivo2");
-  const Text help = app.program.Write(
+  Text help = app.program.Write(
       kHelpBook, BuildZip({{"Folivo2Help.fb2",
                             "<FictionBook><body><section><p>Help.</p></section></body></FictionBook>"}}));
   app.Start(book);
