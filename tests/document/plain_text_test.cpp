@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/test_book.h"
@@ -36,6 +37,21 @@ TEST(PlainText, EveryCharacterTakesOnePosition) {
     EXPECT_EQ(test.Parser().length, text.size() + 2);
     EXPECT_EQ(test.Parser().SourceOffsetAt(5002), EncodeText(text.substr(0, 5000), codePage).size());
   }
+}
+
+// A header in English longer than the letters that detection weighs at the start.
+TEST(PlainText, TheCodePageShowsInLettersAfterALongHeaderInEnglish) {
+  std::string header;
+  while (header.size() < 2000) header += "This text is in the public domain. ";
+  constexpr TextView kStory =
+      u"Вечером на старой станции было тихо, и только ветер гнал по платформе листья.";
+  for (const int codePage : {1251, 20866, 866, 28595, kCodePageUtf8}) {
+    const TestBook test(u"a.txt", header + "\r\n" + std::string(AsChars(EncodeText(kStory, codePage))));
+    EXPECT_EQ(test.Parser().codePage, codePage);
+    EXPECT_THAT(test.PlainText(), testing::EndsWith(ToUtf8(kStory))) << codePage;
+  }
+  // Letters beyond ASCII that stand alone make no Russian and leave the default.
+  EXPECT_EQ(TestBook(u"a.txt", header + "\xA9 2024, caf\xE9, na\xEFve").Parser().codePage, 1251);
 }
 
 }  // namespace

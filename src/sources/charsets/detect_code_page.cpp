@@ -25,6 +25,33 @@ int RussianScore(ByteView sample, int codePage) {
   return score;
 }
 
+// As UTF-8 or by the letter pairs of Russian.
+std::optional<int> DetectByLetters(ByteView sample) {
+  if (LooksLikeUtf8(sample)) return kCodePageUtf8;
+  std::optional<int> best;
+  int bestScore = kScoreOfChance;
+  for (const int codePage : kCyrillicCandidates) {
+    if (const int score = RussianScore(sample, codePage); score > bestScore) {
+      best = codePage;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+constexpr bool IsBeyondAscii(uint8_t byte) { return byte > INT8_MAX; }
+
+// Where the first byte beyond ASCII stands, if it comes soon enough to be looked for.
+std::optional<SourceOffset> FirstByteBeyondAscii(TextDecoder& decoder) {
+  const SourceOffset end = std::min(decoder.size, kFarthestFirstLetter);
+  for (SourceOffset start = 0; start < end; start += TextDecoder::kPageSize) {
+    const ByteView page = decoder.PageFrom(start);
+    const auto first = std::ranges::find_if(page, IsBeyondAscii);
+    if (first != page.end()) return start + static_cast<SourceOffset>(first - page.begin());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> DetectByteOrderMark(ByteView sample) {
@@ -49,34 +76,20 @@ bool LooksLikeUtf8(ByteView sample) {
 std::optional<int> DetectCodePage(ByteView sample) {
   if (sample.size() < kMinSampleSize) return std::nullopt;
   if (const auto marked = DetectByteOrderMark(sample)) return marked;
-  if (LooksLikeUtf8(sample)) return kCodePageUtf8;
-
-  std::optional<int> best;
-  int bestScore = kScoreOfChance;
-  for (const int codePage : kCyrillicCandidates) {
-    if (const int score = RussianScore(sample, codePage); score > bestScore) {
-      best = codePage;
-      bestScore = score;
-    }
-  }
-  return best;
+  return DetectByLetters(sample);
 }
 
-bool LooksLikeUtf8(TextDecoder& decoder) {
-  const SourceOffset end = std::min(decoder.size, kFarthestFirstLetter);
-  for (SourceOffset start = 0; start < end; start += TextDecoder::kPageSize) {
-    const ByteView page = decoder.PageFrom(start);
-    const auto first = std::ranges::find_if(page, [](uint8_t byte) { return byte > INT8_MAX; });
-    if (first == page.end()) continue;
-    return LooksLikeUtf8(
-        decoder.ReadBytes(start + static_cast<int>(first - page.begin()), kDetectionSampleSize));
-  }
-  return false;
-}
-
+// A book may begin with a long header in plain English; its own letters then tell where they begin.
+// Letters within the first sample have been weighed already, and only UTF-8 is looked for again.
 std::optional<int> DetectCodePage(TextDecoder& decoder) {
   if (const auto found = DetectCodePage(decoder.ReadBytes(0, kDetectionSampleSize))) return found;
-  return LooksLikeUtf8(decoder) ? std::optional(kCodePageUtf8) : std::nullopt;
+  const auto first = FirstByteBeyondAscii(decoder);
+  if (!first) return std::nullopt;
+  const Bytes sample = decoder.ReadBytes(*first, kDetectionSampleSize);
+  if (*first < static_cast<SourceOffset>(kDetectionSampleSize)) {
+    return LooksLikeUtf8(sample) ? std::optional(kCodePageUtf8) : std::nullopt;
+  }
+  return DetectByLetters(sample);
 }
 
 }  // namespace folivo

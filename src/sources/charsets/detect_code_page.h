@@ -18,8 +18,7 @@ inline constexpr size_t kDetectionSampleSize = 1024;
 // The code page of a text, by its mark, as UTF-8, or by the letter pairs of Russian.
 [[nodiscard]] std::optional<int> DetectCodePage(ByteView sample);
 
-// The same two for a whole source, whose first letters beyond ASCII may come well after its start.
-[[nodiscard]] bool LooksLikeUtf8(TextDecoder& decoder);
+// The same for a whole source, whose first letters beyond ASCII may come well after its start.
 [[nodiscard]] std::optional<int> DetectCodePage(TextDecoder& decoder);
 
 }  // namespace folivo
