@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "document/book.h"
 #include "resources/document_texts.h"
+#include "sources/charsets/detect_code_page.h"
 
 namespace folivo {
 namespace {
@@ -33,12 +34,15 @@ TextView InfoLabel(RtfCode code) {
   }
 }
 
-// An editor that saves the file as UTF-8 may put the mark before it; RTF itself is made of bytes.
-constexpr TextView kUtf8ByteOrderMark = u"\u00EF\u00BB\u00BF";  // a character for each byte
-
 Text LowerCaseHead(Book& book) {
   const Bytes bytes = book.decoder->ReadBytes(0, kDetectionSize);
   return AsciiToLower(Text(bytes.begin(), bytes.end()));
+}
+
+// An editor that saves the file as UTF-8 may put the mark before it; RTF itself is made of bytes.
+size_t MarkBytesBefore(TextDecoder& decoder) {
+  constexpr size_t kUtf8MarkSize = 3;
+  return DetectByteOrderMark(decoder.ReadBytes(0, kUtf8MarkSize)) == kCodePageUtf8 ? kUtf8MarkSize : 0;
 }
 
 }  // namespace
@@ -51,8 +55,7 @@ bool DetectRtf(Book& book) {
 
 bool BeginsAsRtf(Book& book) {
   const Text head = LowerCaseHead(book);
-  TextView rest = head;
-  if (rest.starts_with(kUtf8ByteOrderMark)) rest.remove_prefix(kUtf8ByteOrderMark.size());
+  TextView rest = TextView(head).substr(MarkBytesBefore(*book.decoder));
   rest.remove_prefix(std::min(rest.find_first_not_of(u" \t\r\n"), rest.size()));
   return rest.starts_with(u"{\\rtf");
 }
@@ -96,10 +99,7 @@ void RtfParser::State::Align(Alignment alignment) {
 void RtfParser::Begin(const ParseRequest& request) {
   UseCodePage(request.ByteCodePage(), kFirstCodePageChoice);
   SetFormatOptions(BookFormat::Rtf, request.options);
-  const Bytes head = decoder.ReadBytes(0, kUtf8ByteOrderMark.size());
-  if (std::ranges::equal(head, kUtf8ByteOrderMark)) {
-    for (size_t i = 0; i < kUtf8ByteOrderMark.size(); ++i) source.Read();
-  }
+  for (size_t mark = MarkBytesBefore(decoder); mark > 0; --mark) source.Read();
 }
 
 std::optional<PlainCharPredicate> RtfParser::PlainChars() const {
