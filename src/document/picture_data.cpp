@@ -42,8 +42,9 @@ Bytes HexToBytes(Bytes text) { return DigitsToBytes<4, HexDigitValue>(std::move(
 
 std::optional<Bytes> LoadPictureData(TextDecoder& decoder, const PictureEntry& picture) {
   const SourceOffset start = picture.sourceStart;
-  const SourceOffset end = picture.sourceEnd;
-  if (picture.dataKind == PictureData::InDecoder) return decoder.LoadPicture(start, end);
+  if (picture.dataKind == PictureData::InDecoder) return decoder.LoadPicture(start, picture.sourceEnd);
+  // A picture that is the whole book was recorded before its data was seen to end sooner than claimed.
+  const SourceOffset end = std::min(picture.sourceEnd, decoder.size - 1);
   if (start < 0 || end <= start || end >= decoder.size || end - start > kMaxSourceBytes) return std::nullopt;
 
   switch (picture.dataKind) {

@@ -8,7 +8,10 @@ ByteView TextDecoder::PageFrom(SourceOffset position) {
 
   Cache::Page& page = cache_.Recycle(position, size);
   const SourceOffset start = Cache::StartOf(position);
-  for (size_t i = FillPage(start, page.bytes); i < page.bytes.size(); ++i) {
+  const size_t filled = FillPage(start, page.bytes);
+  // The source may have learned on the way that it ends sooner than it claimed.
+  page.bytes.resize(std::clamp<int64_t>(size - start, 0, static_cast<int64_t>(page.bytes.size())));
+  for (size_t i = filled; i < page.bytes.size(); ++i) {
     page.bytes[i] = FillerAt(static_cast<SourceOffset>(i));
   }
   page.start = start;

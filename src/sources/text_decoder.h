@@ -52,7 +52,8 @@ class TextDecoder {
 
  protected:
   // Fills the page that begins at start, a multiple of kPageSize, and returns how many bytes it
-  // delivered. The rest of the page reads as filler.
+  // delivered. The rest of the page reads as filler. The size may be lowered on the way, where the
+  // stream finds that its data ends before the size that it was given.
   [[nodiscard]] virtual size_t FillPage(SourceOffset start, ByteSpan page) = 0;
 
  private:

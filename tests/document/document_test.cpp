@@ -2,6 +2,7 @@
 
 #include "document/search.h"
 #include "document/selection_text.h"
+#include "sources/containers/zip_stream.h"
 #include "state/settings_defaults.h"
 #include "support/containers/zip_builder.h"
 #include "support/test_book.h"
@@ -31,6 +32,23 @@ TEST(Book, AnEmptyPackedBookOpensAndDescribesItself) {
   EXPECT_EQ(test.Parser().length, 0);
   const Text info = test.book.BuildInfoText();
   EXPECT_NE(info.find(u"\r\n0%/0%/0%\r\n"), Text::npos) << ToUtf8(info);
+}
+
+// Whether the directory tells the size right or claims more, the pre-scan finds where the data ends,
+// here where a block of the stream ends too.
+TEST(Book, AZippedBookIsInflatedOnceAsItOpens) {
+  const std::string text = SampleLines(92 * BookStream::kBlockSize);
+  const TestBook plain(u"a.txt", text);
+  for (const std::optional<uint32_t> claim :
+       {std::optional<uint32_t>(), std::optional<uint32_t>(500'000'000)}) {
+    TestBook test;
+    test.folder.Write(u"a.zip", BuildZip({{"a.txt", text}, {"b.txt", "the next"}}, {.claimedSize = claim}));
+    ASSERT_TRUE(test.book.Open(test.folder.Path(u"a.zip")));
+    EXPECT_EQ(dynamic_cast<const ZipStream&>(*test.book.stream).InflatedBytes(), std::ssize(text));
+    EXPECT_EQ(test.book.stream->size, std::ssize(text));
+    EXPECT_EQ(test.Parser().length, plain.Parser().length);
+    EXPECT_FALSE(test.book.readError);
+  }
 }
 
 TEST(ScanState, PacksTheParagraphStyleWithTheEmphasis) {

@@ -59,17 +59,26 @@ bool CharReader::MoveWindowTo(SourceOffset offset) {
   const ByteView page = decoder_->PageFrom(start);
   window_.assign(page.begin(), page.end());
   windowStart_ = start;
-  return true;
+  FollowDecoderSize();
+  return IsInWindow(offset);
 }
 
 uint8_t CharReader::ByteNearWindow(SourceOffset offset) {
   if (IsInWindow(offset)) return window_[offset - windowStart_];
-  return decoder_ != nullptr && offset >= 0 && offset < size_ ? decoder_->ByteAt(offset) : 0;
+  if (decoder_ == nullptr || offset < 0 || offset >= size_) return 0;
+  const uint8_t byte = decoder_->ByteAt(offset);
+  FollowDecoderSize();
+  return byte;
 }
+
+// A source learns where it really ends only when it is read there.
+void CharReader::FollowDecoderSize() { size_ = std::min(size_, decoder_->size); }
 
 char16_t CharReader::ReadAnyChar() {
   if (AtEnd()) return 0;
-  if (const uint8_t byte = ByteAt(offset_); byte < tableLimit_) {
+  const uint8_t byte = ByteAt(offset_);
+  if (AtEnd()) return 0;
+  if (byte < tableLimit_) {
     ++offset_;
     return (*table_)[byte];
   }

@@ -85,6 +85,7 @@ class CharReader {
   // As ByteAt, but the window stays: a look at the bytes around a character that straddles a page
   // would otherwise copy both pages in turn.
   [[nodiscard]] uint8_t ByteNearWindow(SourceOffset offset);
+  void FollowDecoderSize();
   void UseCodePage(int codePage);
 
   char16_t ReadAnyChar();

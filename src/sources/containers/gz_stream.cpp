@@ -51,8 +51,9 @@ bool GzStream::Open(TextView /*requestedName*/) {
 }
 
 BookStream::BlockResult GzStream::ReadBlock(SourceOffset start, Bytes& block) {
-  return inflater_.Read(start, block) == SeekableInflater::Result::Done ? BlockResult::Done
-                                                                        : BlockResult::Failed;
+  ByteSpan inflated = block;
+  return inflater_.Read(start, inflated) == SeekableInflater::Result::Done ? BlockResult::Done
+                                                                           : BlockResult::Failed;
 }
 
 Text GzStream::Describe() const { return Format(u"GZ %d/%d byte", packedSize, size); }

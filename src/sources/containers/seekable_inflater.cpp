@@ -20,23 +20,22 @@ SeekableInflater::SeekableInflater(BookFile& book, SourceOffset dataOffset, int3
       restartPoints_{cursor_},
       spacing_(kFirstSpacing) {}
 
-SeekableInflater::Result SeekableInflater::Read(SourceOffset position, ByteSpan buffer) {
+SeekableInflater::Result SeekableInflater::Read(SourceOffset position, ByteSpan& buffer) {
   Result result = SeekTo(position);
-  if (result == Result::Done) result = Advance(buffer);
-  // A second try should read the file anew.
-  if (result != Result::Done) RestartFrom(restartPoints_.front());
+  ByteSpan room = buffer;
+  if (result == Result::Done) result = Advance(room);
+  if (result == Result::Ended) {
+    buffer = buffer.first(std::max<int64_t>(cursor_.position - position, 0));
+  } else if (result != Result::Done) {
+    // A second try should read the file anew.
+    RestartFrom(restartPoints_.front());
+  }
   return result;
 }
 
 std::optional<int32_t> SeekableInflater::MeasureSize(int32_t maxSize) {
   if (SeekTo(int64_t{maxSize} + 1) != Result::Ended) return std::nullopt;
-  return static_cast<int32_t>(cursor_.position);
-}
-
-std::optional<int32_t> SeekableInflater::LengthUpTo(int32_t limit) {
-  const Result result = SeekTo(limit);
-  if (result != Result::Done && result != Result::Ended) return std::nullopt;
-  return static_cast<int32_t>(cursor_.position);
+  return length_;
 }
 
 SeekableInflater::Result SeekableInflater::SeekTo(int64_t position) {
@@ -47,12 +46,14 @@ SeekableInflater::Result SeekableInflater::SeekTo(int64_t position) {
   std::array<uint8_t, kSkipStep> skipped;
   Result result = Result::Done;
   while (result == Result::Done && cursor_.position < position) {
-    result = Advance(ByteSpan(skipped).first(std::min(kSkipStep, position - cursor_.position)));
+    ByteSpan room = ByteSpan(skipped).first(std::min(kSkipStep, position - cursor_.position));
+    result = Advance(room);
   }
   return result;
 }
 
-SeekableInflater::Result SeekableInflater::Advance(ByteSpan output) {
+// The output is left as the part of it that was not filled.
+SeekableInflater::Result SeekableInflater::Advance(ByteSpan& output) {
   KeepRestartPoint();
   while (true) {
     const size_t inputBefore = input_.size();
@@ -60,10 +61,14 @@ SeekableInflater::Result SeekableInflater::Advance(ByteSpan output) {
     const Inflater::Status status = cursor_.inflater.Inflate(input_, output);
     cursor_.fileOffset += static_cast<int64_t>(inputBefore - input_.size());
     cursor_.position += static_cast<int64_t>(outputBefore - output.size());
+    inflatedBytes_ += static_cast<int64_t>(outputBefore - output.size());
 
     if (status == Inflater::Status::Damaged) return Result::Damaged;
     if (output.empty()) return Result::Done;
-    if (status == Inflater::Status::End) return Result::Ended;
+    if (status == Inflater::Status::End) {
+      length_ = static_cast<int32_t>(cursor_.position);
+      return Result::Ended;
+    }
     if (cursor_.fileOffset >= dataEnd_) return Result::Damaged;
     if (!RefillInput()) return Result::ReadFailed;
   }

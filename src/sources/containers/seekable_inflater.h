@@ -14,15 +14,18 @@ class SeekableInflater {
 
   SeekableInflater(BookFile& book, SourceOffset dataOffset, int32_t packedSize);
 
-  // Done when the whole buffer was filled with the inflated bytes from that position on.
-  [[nodiscard]] Result Read(SourceOffset position, ByteSpan buffer);
+  // Done when the whole buffer was filled with the inflated bytes from that position on. Ended when
+  // the data ends before: the buffer is then cut to the bytes that it still holds, which may be none.
+  [[nodiscard]] Result Read(SourceOffset position, ByteSpan& buffer);
 
   // Inflates to the end; nothing when that is not reached within maxSize bytes.
   [[nodiscard]] std::optional<int32_t> MeasureSize(int32_t maxSize);
 
-  // Inflates as far as the limit: the length of the data when it ends before, else the limit;
-  // nothing when the data proves damaged or cannot be read on the way.
-  [[nodiscard]] std::optional<int32_t> LengthUpTo(int32_t limit);
+  // The length of the data, once inflation has reached its end.
+  [[nodiscard]] std::optional<int32_t> Length() const { return length_; }
+
+  // All that was inflated so far, the bytes inflated again after a jump back included.
+  [[nodiscard]] int64_t InflatedBytes() const { return inflatedBytes_; }
 
  private:
   struct Cursor {
@@ -32,7 +35,7 @@ class SeekableInflater {
   };
 
   [[nodiscard]] Result SeekTo(int64_t position);
-  [[nodiscard]] Result Advance(ByteSpan output);
+  [[nodiscard]] Result Advance(ByteSpan& output);
   [[nodiscard]] bool RefillInput();
   void RestartFrom(const Cursor& point);
   void KeepRestartPoint();
@@ -44,6 +47,8 @@ class SeekableInflater {
   int64_t spacing_;
   Bytes inputBuffer_;
   ByteView input_;  // what the inflater has not yet taken of the buffer
+  std::optional<int32_t> length_;
+  int64_t inflatedBytes_ = 0;
 };
 
 }  // namespace folivo

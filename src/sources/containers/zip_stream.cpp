@@ -57,10 +57,9 @@ void ZipStream::Select(const ArchiveEntry& entry) {
   if (method_ == kZipStored) {
     size = std::min(entry.size, entry.packedSize);
   } else if (method_ == kZipDeflated) {
-    // The data may end before the size that the directory claims, and the book with it. Damaged data
-    // keeps the claim, so that reading fails where the damage is.
+    // Until the data is seen to end sooner, the claim holds.
     inflater_.emplace(book, dataOffset_, packedSize);
-    size = inflater_->LengthUpTo(entry.size).value_or(entry.size);
+    size = entry.size;
   } else {
     size = packedSize = static_cast<int32_t>(AsBytes(DocumentTexts::unsupportedFormat).size());
   }
@@ -74,9 +73,21 @@ BookStream::BlockResult ZipStream::ReadBlock(SourceOffset start, Bytes& block) {
     block = ToBytes(AsBytes(DocumentTexts::unsupportedFormat));
     return BlockResult::Done;
   }
-  const SeekableInflater::Result result = inflater_->Read(start, block);
-  if (result == SeekableInflater::Result::Done) return BlockResult::Done;
-  return result == SeekableInflater::Result::ReadFailed ? BlockResult::Failed : BlockResult::Fatal;
+  ByteSpan inflated = block;
+  switch (inflater_->Read(start, inflated)) {
+    case SeekableInflater::Result::Done:
+      return BlockResult::Done;
+    case SeekableInflater::Result::Ended:
+      // The directory claimed more than the data holds: the entry, and the book, end here.
+      block.resize(inflated.size());
+      size = *inflater_->Length();
+      return BlockResult::Done;
+    case SeekableInflater::Result::ReadFailed:
+      return BlockResult::Failed;
+    case SeekableInflater::Result::Damaged:
+      return BlockResult::Fatal;
+  }
+  return BlockResult::Fatal;
 }
 
 std::optional<Bytes> ZipStream::Unpack(const ArchiveEntry& entry) {

@@ -20,6 +20,9 @@ class ZipStream : public ArchiveStream {
   EntryKind FindEntry(Text& name) override;
   Text Describe() const override;
 
+  // All that was inflated of the entry so far, the bytes inflated again after a jump back included.
+  [[nodiscard]] int64_t InflatedBytes() const { return inflater_ ? inflater_->InflatedBytes() : 0; }
+
  protected:
   // Makes the entry the one that the stream delivers.
   void Select(const ArchiveEntry& entry);

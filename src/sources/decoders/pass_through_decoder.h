@@ -18,7 +18,9 @@ class PassThroughDecoder final : public TextDecoder {
 
  private:
   size_t FillPage(SourceOffset start, ByteSpan page) override {
-    return stream.ReadAt(start, page).value_or(0);
+    const size_t delivered = stream.ReadAt(start, page).value_or(0);
+    size = stream.size;
+    return delivered;
   }
 };
 

@@ -149,8 +149,10 @@ TEST(Zip, SizesBeyondTheDataEndWhereTheDataDoes) {
     const ZipOptions options = {.method = c.method, .claimedSize = c.size, .claimedPackedSize = c.packedSize};
     TestSource source;
     ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", text}, {"b.txt", "the next member"}}, options)));
-    EXPECT_EQ(source.stream->size, std::ssize(text)) << c.method << " " << *c.size;
     EXPECT_TRUE(source.Read() == text) << c.method << " " << *c.size;
+    // A deflated member learns where its data ends on the way there.
+    EXPECT_EQ(source.stream->size, std::ssize(text)) << c.method << " " << *c.size;
+    EXPECT_EQ(source.decoder->size, std::ssize(text)) << c.method << " " << *c.size;
     EXPECT_FALSE(source.book.readError);
     EXPECT_FALSE(source.stream->ExtractToTemp(u"a.txt")) << "a whole entry must have its size";
   }
