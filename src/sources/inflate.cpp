@@ -1,7 +1,6 @@
 #include "sources/inflate.h"
 
-#define ZLIB_CONST
-#include <zlib.h>
+#include <isa-l/igzip_lib.h>
 
 #include <algorithm>
 #include <array>
@@ -10,44 +9,51 @@
 namespace folivo {
 namespace {
 
-uInt Available(size_t size) { return std::min<size_t>(size, std::numeric_limits<uInt>::max()); }
+uint32_t Available(size_t size) { return std::min<size_t>(size, std::numeric_limits<uint32_t>::max()); }
 
 }  // namespace
 
-void Inflater::Ender::operator()(z_stream* stream) const {
-  inflateEnd(stream);
-  delete stream;
+Inflater::Inflater(DeflateFraming framing) : state_(std::make_unique_for_overwrite<inflate_state>()) {
+  isal_inflate_init(state_.get());
+  state_->crc_flag = framing == DeflateFraming::Raw ? ISAL_DEFLATE : ISAL_ZLIB;
 }
 
-Inflater::Inflater(DeflateFraming framing) : stream_(new z_stream{}) {
-  const int windowBits = framing == DeflateFraming::Raw ? -MAX_WBITS : MAX_WBITS;
-  if (inflateInit2(stream_.get(), windowBits) != Z_OK) status_ = Status::Damaged;
-}
-
-Inflater::Inflater(const Inflater& other) : stream_(new z_stream{}), status_(other.status_) {
-  if (inflateCopy(stream_.get(), other.stream_.get()) != Z_OK) status_ = Status::Damaged;
-}
+// The state holds no pointer into itself, so a plain copy goes on where the original stands.
+Inflater::Inflater(const Inflater& other)
+    : state_(std::make_unique<inflate_state>(*other.state_)), status_(other.status_) {}
 
 Inflater& Inflater::operator=(Inflater other) noexcept {
-  stream_ = std::move(other.stream_);
+  state_ = std::move(other.state_);
   status_ = other.status_;
   return *this;
 }
 
+Inflater::Inflater(Inflater&&) noexcept = default;
+Inflater::~Inflater() = default;
+
 Inflater::Status Inflater::Inflate(ByteView& input, ByteSpan& output) {
   if (status_ != Status::More || output.empty()) return status_;
-  stream_->next_in = input.data();
-  stream_->avail_in = Available(input.size());
-  stream_->next_out = output.data();
-  stream_->avail_out = Available(output.size());
+  // The library reads but never writes the input.
+  state_->next_in = const_cast<uint8_t*>(input.data());
+  state_->avail_in = Available(input.size());
+  state_->next_out = output.data();
+  state_->avail_out = Available(output.size());
 
-  const int result = inflate(stream_.get(), Z_SYNC_FLUSH);
-  input = input.subspan(stream_->next_in - input.data());
-  output = output.subspan(stream_->next_out - output.data());
+  const int result = isal_inflate(state_.get());
+  const auto taken = static_cast<size_t>(state_->next_in - input.data());
+  const auto given = static_cast<size_t>(state_->next_out - output.data());
+  input = input.subspan(taken);
+  output = output.subspan(given);
 
-  // A "buffer error" only says that no progress was possible without more input.
-  if (result != Z_OK && result != Z_BUF_ERROR)
-    status_ = result == Z_STREAM_END ? Status::End : Status::Damaged;
+  // With input and room both there, a call that moves neither would not move the next time either.
+  const bool stuck = taken == 0 && given == 0 && !input.empty();
+  if (result != ISAL_DECOMP_OK) {
+    status_ = Status::Damaged;
+  } else if (state_->block_state == ISAL_BLOCK_FINISH) {
+    status_ = Status::End;
+  } else if (stuck) {
+    status_ = Status::Damaged;
+  }
   return status_;
 }
 

@@ -5,7 +5,7 @@
 
 #include "base/bytes.h"
 
-struct z_stream_s;
+struct inflate_state;
 
 namespace folivo {
 
@@ -21,19 +21,16 @@ class Inflater {
 
   explicit Inflater(DeflateFraming framing);
   Inflater(const Inflater& other);
-  Inflater(Inflater&&) noexcept = default;
+  Inflater(Inflater&&) noexcept;
   Inflater& operator=(Inflater other) noexcept;
+  ~Inflater();
 
   // Inflates until the input or the output is used up, and drops the used bytes from the front of
   // both. Once the data has ended or proved damaged, that stays the answer.
   [[nodiscard]] Status Inflate(ByteView& input, ByteSpan& output);
 
  private:
-  struct Ender {
-    void operator()(z_stream_s* stream) const;
-  };
-
-  std::unique_ptr<z_stream_s, Ender> stream_;
+  std::unique_ptr<inflate_state> state_;
   Status status_ = Status::More;
 };
 

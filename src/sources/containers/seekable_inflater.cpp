@@ -6,7 +6,9 @@
 namespace folivo {
 namespace {
 
-constexpr size_t kMaxRestartPoints = 64;  // of about 40 KB each
+// Each point holds a whole inflater of about 87 KB. Inflation is quick enough that a jump may start
+// half a megabyte before where it lands.
+constexpr size_t kMaxRestartPoints = 20;
 constexpr int64_t kFirstSpacing = 64 * 1024;
 constexpr int64_t kInputSize = 32 * 1024;
 constexpr int64_t kSkipStep = 32 * 1024;
