@@ -142,12 +142,16 @@ TEST_F(Recent, UnforcedSavesWaitForTheInterval) {
   for (const Tick start : kStarts) {
     SCOPED_TRACE(start);
     FakeClock sinceStart(start);
-    RecentList run(settings, sinceStart, folder.Path(), u"reader", u"\\prog\\");
+    // A round of its own folder, which finds no list that the round before it wrote.
+    const TempFolder roundFolder;
+    RecentList run(settings, sinceStart, roundFolder.Path(), u"reader", u"\\prog\\");
     run.Load();
     const auto savedPosition = [&](int position, bool force) {
       run.Add({.path = u"a", .position = position});
       run.Save(force);
-      return Started().entries[0].position;
+      RecentList saved(settings, clock, roundFolder.Path(), u"reader", u"\\prog\\");
+      saved.Load();
+      return saved.entries[0].position;
     };
     settings.positionSaveMinutes = 5;
     EXPECT_EQ(savedPosition(1, false), 1);
