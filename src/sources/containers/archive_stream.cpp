@@ -1,5 +1,6 @@
 #include "sources/containers/archive_stream.h"
 
+#include "base/name_lookup.h"
 #include "platform/path.h"
 
 namespace folivo {
@@ -29,19 +30,20 @@ const ArchiveEntry* FindEntryExactly(const BookFile& book, TextView name) {
   return FirstEntry(book, [&](const ArchiveEntry& entry) { return entry.name == name; });
 }
 
-const ArchiveEntry* FindEntryNoCase(const BookFile& book, TextView name) {
-  return FirstEntry(book, [&](const ArchiveEntry& entry) { return EqualNoCase(entry.name, name); });
+const ArchiveEntry* FindEntryByName(const BookFile& book, TextView name) {
+  const auto found = FindByName(book.entries, name, &ArchiveEntry::name);
+  return found == book.entries.end() ? nullptr : &*found;
 }
 
 EntryKind ArchiveStream::FindEntry(Text& name) {
-  const ArchiveEntry* entry = FindEntryNoCase(book, name);
+  const ArchiveEntry* entry = FindEntryByName(book, name);
   if (!entry) return EntryKind::None;
   name = entry->name;
   return EntryKind::ArchiveMember;
 }
 
 std::optional<Bytes> ArchiveStream::LoadWhole(TextView reference, int32_t minSize, int32_t maxSize) {
-  const ArchiveEntry* entry = FindEntryNoCase(book, ResolvePath(reference));
+  const ArchiveEntry* entry = FindEntryByName(book, ResolvePath(reference));
   if (!entry || entry->size < minSize || entry->size > maxSize) return std::nullopt;
   return Unpack(*entry);
 }

@@ -16,7 +16,8 @@ template <typename Test>
   return found == book.entries.end() ? nullptr : &*found;
 }
 [[nodiscard]] const ArchiveEntry* FindEntryExactly(const BookFile& book, TextView name);
-[[nodiscard]] const ArchiveEntry* FindEntryNoCase(const BookFile& book, TextView name);
+// The entry of the name by the rule of FindByName: spelt so, else in another letter case; or null.
+[[nodiscard]] const ArchiveEntry* FindEntryByName(const BookFile& book, TextView name);
 
 // A container of several entries, among which the book's links and pictures are found.
 class ArchiveStream : public BookStream {

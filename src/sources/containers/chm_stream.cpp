@@ -16,14 +16,8 @@ const ArchiveEntry* FindContents(const BookFile& book) {
   return nullptr;
 }
 
-// Names in a CHM are not told apart by letter case; an exact match still wins over another spelling.
-const ArchiveEntry* FindRequested(const BookFile& book, TextView name) {
-  if (const ArchiveEntry* entry = FindEntryExactly(book, name)) return entry;
-  return FindEntryNoCase(book, name);
-}
-
 const ArchiveEntry* ChooseEntry(const BookFile& book, TextView requestedName) {
-  if (!requestedName.empty()) return FindRequested(book, requestedName);
+  if (!requestedName.empty()) return FindEntryByName(book, requestedName);
   if (const ArchiveEntry* entry = FindContents(book)) return entry;
   return book.entries.empty() ? nullptr : &book.entries.front();
 }

@@ -20,7 +20,7 @@ bool LooksLikeBook(const ArchiveEntry& entry) {
 }
 
 const ArchiveEntry* ChooseEntry(const BookFile& book, TextView requestedName) {
-  if (!requestedName.empty()) return FindEntryNoCase(book, requestedName);
+  if (!requestedName.empty()) return FindEntryByName(book, requestedName);
   if (const ArchiveEntry* entry = FirstEntry(book, LooksLikeBook)) return entry;
   return book.entries.empty() ? nullptr : &book.entries.front();
 }
@@ -102,7 +102,7 @@ std::optional<Bytes> ZipStream::Unpack(const ArchiveEntry& entry) {
 }
 
 EntryKind ZipStream::FindEntry(Text& name) {
-  const ArchiveEntry* entry = FindEntryNoCase(book, name);
+  const ArchiveEntry* entry = FindEntryByName(book, name);
   return entry && IsSupported(entry->method) ? ArchiveStream::FindEntry(name) : EntryKind::None;
 }
 

@@ -107,6 +107,33 @@ TEST(PackedBooks, ArchivesGiveTheirOtherEntries) {
   }
 }
 
+// Names that differ in letter case alone may name two members: the one spelt as asked for is taken,
+// and another spelling finds the first of them.
+TEST(PackedBooks, ANameFindsTheMemberSpeltSoBeforeAnother) {
+  const Members members = {{"Page.htm", "the page in mixed case"}, {"page.htm", "the page in lower case"}};
+  const struct {
+    TextView asked, found;
+    const std::string& data;
+  } cases[] = {
+      {u"page.htm", u"\\page.htm", members[1].data},
+      {u"Page.htm", u"\\Page.htm", members[0].data},
+      {u"PAGE.HTM", u"\\Page.htm", members[0].data},
+  };
+  for (const Packer& packer : kPackers) {
+    if (!packer.isArchive) continue;
+    SCOPED_TRACE(packer.name);
+    TestSource source;
+    ASSERT_TRUE(source.Open(u"book", packer.pack(members), u"\\page.htm"));
+    EXPECT_EQ(source.Read(), members[1].data);
+    for (const auto& c : cases) {
+      Text name = Text(u"\\") + Text(c.asked);
+      EXPECT_EQ(source.stream->FindEntry(name), EntryKind::ArchiveMember);
+      EXPECT_EQ(name, c.found);
+      EXPECT_TRUE(source.stream->LoadPicture(c.asked) == ToBytes(AsBytes(c.data))) << c.data;
+    }
+  }
+}
+
 TEST(PackedBooks, OnlyArchivesAreListedForBrowsing) {
   for (const Packer& packer : kPackers) {
     if (std::string_view(packer.name).starts_with("zipped")) continue;

@@ -57,6 +57,19 @@ TEST(Zip, AMemberThatIsNotThereDoesNotOpen) {
   EXPECT_FALSE(source.Open(u"a.odt", BuildZip({{"content.xml", "odt"}}), u"\\gone.fb2"));
 }
 
+TEST(Zip, ARequestedNameOpensTheMemberSpeltSoBeforeAnother) {
+  const Bytes zip = BuildZip({{"Page.txt", "mixed"}, {"page.txt", "lower"}});
+  const struct {
+    TextView requested;
+    std::string_view text;
+  } cases[] = {{u"\\page.txt", "lower"}, {u"\\Page.txt", "mixed"}, {u"\\PAGE.TXT", "mixed"}};
+  TestSource source;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(source.Open(u"a.zip", zip, c.requested));
+    EXPECT_EQ(source.Read(), c.text) << c.text;
+  }
+}
+
 TEST(Zip, NamesAreInTheCodePageOfTheirHost) {
   const struct {
     ZipOptions options;

@@ -1,6 +1,7 @@
 #include "sources/decoders/word/compound_file.h"
 
 #include "base/byte_reader.h"
+#include "base/name_lookup.h"
 
 namespace folivo {
 namespace {
@@ -82,11 +83,6 @@ std::optional<Bytes> ReadFat(const DocStream& sectors, const Header& header) {
   return fat;
 }
 
-// The format tells names apart as their letters in upper case do.
-bool SameNameNoCase(TextView a, TextView b) {
-  return std::ranges::equal(a, b, [](char16_t x, char16_t y) { return x == y || ToUpper(x) == ToUpper(y); });
-}
-
 }  // namespace
 
 std::optional<DocStream> CompoundFile::SectorSpace::Chain(int32_t first, int64_t size) const {
@@ -159,9 +155,8 @@ bool CompoundFile::ReadMiniStream(int32_t firstTableSector) {
 }
 
 // The entries of a folder form a search tree, but not every writer sorts it, so all of it is walked.
-// A name spelt exactly as asked for is taken before one that differs in letter case alone.
-const CompoundFile::Entry* CompoundFile::FindInRoot(TextView name) const {
-  const Entry* sameButCase = nullptr;
+std::vector<const CompoundFile::Entry*> CompoundFile::StreamsInRoot() const {
+  std::vector<const Entry*> streams;
   std::vector<bool> visited(directory_.size());
   for (std::vector<uint32_t> waiting{directory_.front().child}; !waiting.empty();) {
     const uint32_t index = waiting.back();
@@ -169,17 +164,18 @@ const CompoundFile::Entry* CompoundFile::FindInRoot(TextView name) const {
     if (index == 0 || index >= directory_.size() || visited[index]) continue;
     visited[index] = true;
     const Entry& entry = directory_[index];
-    if (entry.isStream && entry.name == name) return &entry;
-    if (entry.isStream && !sameButCase && SameNameNoCase(entry.name, name)) sameButCase = &entry;
+    if (entry.isStream) streams.push_back(&entry);
     waiting.insert(waiting.end(), {entry.left, entry.right});
   }
-  return sameButCase;
+  return streams;
 }
 
 std::optional<DocStream> CompoundFile::FindCompoundEntry(TextView name) const {
-  const Entry* entry = FindInRoot(name);
-  if (entry == nullptr) return std::nullopt;
-  return (entry->size < miniStreamCutoff_ ? mini_ : regular_).Chain(entry->firstSector, entry->size);
+  const std::vector<const Entry*> streams = StreamsInRoot();
+  const auto found = FindByName(streams, name, &Entry::name);
+  if (found == streams.end()) return std::nullopt;
+  const Entry& entry = **found;
+  return (entry.size < miniStreamCutoff_ ? mini_ : regular_).Chain(entry.firstSector, entry.size);
 }
 
 }  // namespace folivo

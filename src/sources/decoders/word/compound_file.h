@@ -11,7 +11,8 @@ class CompoundFile {
 
   [[nodiscard]] static std::optional<CompoundFile> OpenCompoundFile(BookStream& file);
 
-  // A stream of the root folder; nothing when there is none or its chain of sectors is damaged.
+  // A stream of the root folder, found as FindByName finds it; nothing when there is none or its chain
+  // of sectors is damaged.
   [[nodiscard]] std::optional<DocStream> FindCompoundEntry(TextView name) const;
 
  private:
@@ -38,7 +39,8 @@ class CompoundFile {
 
   [[nodiscard]] bool ReadDirectory(int32_t firstSector);
   [[nodiscard]] bool ReadMiniStream(int32_t firstTableSector);
-  [[nodiscard]] const Entry* FindInRoot(TextView name) const;
+  // In the order of the walk through the root folder's tree.
+  [[nodiscard]] std::vector<const Entry*> StreamsInRoot() const;
 
   SectorSpace regular_;
   SectorSpace mini_;  // lies inside the root entry's stream
