@@ -95,8 +95,10 @@ PageExtras Autoscroll::Extras() const {
 
 PageWorker::Job Autoscroll::PageAfter(const PreparedPage& page) const {
   return [&book = book_, &look = look_, &pager = display_.pager, start = page.page.end, extras = Extras()] {
-    PreparedPage next{.page = pager.LayoutPage(start)};
-    next.isLast = !pager.MakePaginator().HasTextAfter(next.page) || book.readError;
+    // The book's layout time is the pager's, of the page that it shows; this may run on the worker's thread.
+    Paginator paginator = pager.MakePaginator();
+    PreparedPage next{.page = paginator.LayoutPage(start)};
+    next.isLast = !paginator.HasTextAfter(next.page) || book.readError;
     RenderPage(look, book, next.page, extras, next.image);
     return next;
   };

@@ -45,10 +45,11 @@ void Pager::ScrollLine(Step step) {
 
 void Pager::ApplyPageChange() {
   if (shown_.laidOut) return;
-  if (spare_ && spare_->askedStart == shown_.start && book_.isOpen)
-    shown_ = std::move(spare_->page);
-  else
-    shown_ = LayoutPage(shown_.start, direction_);
+  TimedPage page = spare_ && spare_->askedStart == shown_.start && book_.isOpen
+                       ? std::move(spare_->laidOut)
+                       : LayoutPage(shown_.start, direction_);
+  shown_ = std::move(page.page);
+  book_.layoutMillis = page.layoutMillis;
   spare_.reset();
   onNewPage_();
 }
@@ -80,12 +81,11 @@ Position Pager::StartForJump(Position position) const {
   return position;
 }
 
-LaidOutPage Pager::LayoutPage(Position start, PagingDirection direction) {
-  if (!book_.isOpen) return {.start = start, .end = start, .laidOut = true};
+Pager::TimedPage Pager::LayoutPage(Position start, PagingDirection direction) {
+  if (!book_.isOpen) return {.page = {.start = start, .end = start, .laidOut = true}};
   const Tick begun = book_.clock.Now();
   LaidOutPage page = MakePaginator().LayoutPage(start, direction);
-  book_.layoutMillis = book_.clock.Now() - begun;
-  return page;
+  return {.page = std::move(page), .layoutMillis = book_.clock.Now() - begun};
 }
 
 }  // namespace folivo

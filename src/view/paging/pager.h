@@ -22,14 +22,12 @@ class Pager {
 
   // For whichever thread has the book, which is open.
   [[nodiscard]] Paginator MakePaginator() const;
-  // Also for whichever thread has the book; the book keeps how long the layout took. Without an open
-  // book the page is empty.
-  [[nodiscard]] LaidOutPage LayoutPage(Position start, PagingDirection direction = PagingDirection::Forward);
 
   void MoveTo(Position start, PagingDirection direction = PagingDirection::Forward);
   void RequestRelayout() { MoveTo(shown_.start); }
   void TurnPage(Step step);
   void ScrollLine(Step step);
+  // Also gives the book how long the page now shown took to lay out, here or when it was prefetched.
   void ApplyPageChange();
 
   [[nodiscard]] bool HasSpare() const { return spare_.has_value(); }
@@ -39,10 +37,17 @@ class Pager {
   [[nodiscard]] Position StartForJump(Position position) const;
 
  private:
+  struct TimedPage {
+    LaidOutPage page;
+    Tick layoutMillis = 0;
+  };
   struct Spare {
     Position askedStart;
-    LaidOutPage page;
+    TimedPage laidOut;
   };
+
+  // Without an open book the page is empty.
+  [[nodiscard]] TimedPage LayoutPage(Position start, PagingDirection direction);
 
   Book& book_;
   PageLook& look_;

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,35 @@ TEST(FilePropertiesDialog, GivesTheTimeThatTheLastPageTookToLayOut) {
     EXPECT_TRUE(Contains(dialog.FieldText(), Format(u"\r\ncalc %d ms/", waited)))
         << ToUtf8(dialog.FieldText());
   });
+}
+
+// A page laid out ahead, by the prefetch or by autoscroll, leaves the time alone; a prefetched page
+// gives its own once it is shown.
+TEST(FilePropertiesDialog, APageLaidOutAheadLeavesTheTimeToThePageShown) {
+  TestApp app;
+  app.Open(u"a.txt", LongText(4000));
+  const Book& book = app.GetBook();
+  // The read that this page needs fails once, and the reader waits.
+  const auto turnSlowly = [&] {
+    for (FileFaults faults(1); !faults.Failed();) app.Command(Command::NextPage);
+    return book.layoutMillis;
+  };
+  Tick slow = turnSlowly();
+  ASSERT_GT(slow, 0U);
+  app.Wait(2500);  // the next page is prefetched, in no time on this clock
+  EXPECT_EQ(book.layoutMillis, slow);
+  app.Command(Command::NextPage);
+  EXPECT_EQ(book.layoutMillis, 0U);
+
+  slow = turnSlowly();
+  app.Settings().autoscrollPeriod = 1;
+  app.Command(Command::Autoscroll);
+  ASSERT_TRUE(app.View().IsAutoscrolling());
+  for (int step = 0; step < 50; ++step) {
+    app.timers.Advance(10);
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(book.layoutMillis, slow);
 }
 
 TEST(AboutDialog, GivesTheVersionAndHasTwoPages) {
