@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "resources/artwork.h"
 #include "resources/ui_text.h"
+#include "state/recent_list.h"
 #include "ui/toolbar.h"
 #include "view/reader_view.h"
 
@@ -57,7 +58,8 @@ bool Application::Start(const std::optional<Text>& book) {
   shell.readerView.SetFullScreen(shell.settings.startFullScreen != 0);
   const bool opened = book && book->size() <= kMaxPathLength && shell.OpenBookFile(*book);
   if (book && !opened) shell.ShowMessage(UiText::OpenError);
-  if (!opened) shell.ReopenCurrentBook();
+  const bool triedLast = book && shell.recentList.entries.front().path.View() == *book;
+  if (!opened && !triedLast) shell.ReopenCurrentBook();
   shell.readerView.Update();
   shell.window.Show();
   return !book || opened;

@@ -16,7 +16,8 @@ class Application {
   explicit Application(const Device& device);
 
   // Opens the named book, or else the one read last, and shows the window. False when a named book
-  // does not open; the reader then says so and goes on with the one read last.
+  // does not open; the reader then says so and goes on with the one read last, unless that is the
+  // named book itself, which is not tried again.
   [[nodiscard]] bool Start(const std::optional<Text>& book);
 
   MainMenu menu;        // outlives the shell, whose book reports its closing here

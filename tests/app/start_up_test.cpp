@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/screen_class.h"
+#include "platform/file.h"
 #include "platform/path.h"
 #include "resources/ui_text.h"
 #include "support/containers/zip_builder.h"
@@ -122,6 +123,42 @@ TEST(StartUp, ANamedBookThatDoesNotOpenIsReportedAndTheLastOneComesBack) {
     EXPECT_EQ(app.View().PageStart(), place);
     EXPECT_THAT(OpenFailureLine(path), EndsWith(reason));
   }
+}
+
+// A book that does not open is tried once at the start, whether it is named, the last one read or
+// both; when it is both, the reader then shows no book, as a plain start does.
+TEST(StartUp, ANamedBookThatDoesNotOpenIsTriedOnceAlsoWhenItIsTheLastOne) {
+  TestApp app;
+  const Text other = app.Open(u"other.txt", LongText());
+  const Text book = app.Open(u"book.txt", LongText());
+  app.documents.Write(u"book.txt", "");
+  const std::string hostPath = app.documents.Host() / "book.txt";
+  const auto opensAtStart = [&](const std::optional<Text>& named) {
+    app.ShutDown();
+    int opens = 0;
+    SetFileHook([&](const FileCall& call) {
+      opens += call.operation == FileOperation::Open && call.path == hostPath;
+      return true;
+    });
+    app.Start(named);
+    SetFileHook({});
+    return opens;
+  };
+
+  const int plain = opensAtStart(std::nullopt);
+  ASSERT_GT(plain, 0);
+  EXPECT_THAT(app.GetWindow().TakeMessages(), ElementsAre());
+  EXPECT_FALSE(app.GetShell().IsBookOpen());
+
+  EXPECT_EQ(opensAtStart(book), plain);
+  EXPECT_THAT(app.GetWindow().TakeMessages(), ElementsAre(UiText::OpenError));
+  EXPECT_FALSE(app.GetShell().IsBookOpen());
+  EXPECT_EQ(app.GetWindow().Title(), u"Folivo2");
+
+  ASSERT_TRUE(app.GetShell().OpenBookFile(other));
+  EXPECT_EQ(opensAtStart(book), plain);
+  EXPECT_THAT(app.GetWindow().TakeMessages(), ElementsAre(UiText::OpenError));
+  EXPECT_EQ(app.GetBook().path, other);
 }
 
 TEST(StartUp, AFirstStartWithABookThatDoesNotOpenShowsTheHelpBook) {
