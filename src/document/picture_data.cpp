@@ -42,21 +42,21 @@ Bytes HexToBytes(Bytes text) { return DigitsToBytes<4, HexDigitValue>(std::move(
 
 std::optional<Bytes> LoadPictureData(TextDecoder& decoder, const PictureEntry& picture) {
   const SourceOffset start = picture.sourceStart;
-  if (picture.dataKind == PictureData::InDecoder) return decoder.LoadPicture(start, picture.sourceEnd);
-  // A picture that is the whole book was recorded before its data was seen to end sooner than claimed.
+  const PictureData kind = picture.dataKind;
+  if (kind == PictureData::InDecoder) return decoder.LoadPicture(start, picture.sourceEnd);
+  if (kind != PictureData::Base64 && kind != PictureData::HexDigits && kind != PictureData::RawBytes)
+    return std::nullopt;
+  // A picture that is the whole book was recorded before its data was seen to end sooner than the
+  // archive claimed; the limit, too, is on the bytes that are there.
   const SourceOffset end = std::min(picture.sourceEnd, decoder.size - 1);
-  if (start < 0 || end <= start || end >= decoder.size || end - start > kMaxSourceBytes) return std::nullopt;
+  if (start < 0 || end <= start) return std::nullopt;
 
-  switch (picture.dataKind) {
-    case PictureData::Base64:
-      return Base64ToBytes(decoder.ReadBytes(start, end - start));
-    case PictureData::HexDigits:
-      return HexToBytes(decoder.ReadBytes(start, end - start));
-    case PictureData::RawBytes:
-      return decoder.ReadBytes(start, end - start + 1);
-    default:
-      return std::nullopt;
-  }
+  const int64_t count = int64_t{end} - start + (kind == PictureData::RawBytes ? 1 : 0);
+  Bytes bytes = decoder.ReadBytes(start, static_cast<size_t>(std::min<int64_t>(count, kMaxSourceBytes + 1)));
+  if (bytes.size() > kMaxSourceBytes) return std::nullopt;
+  if (kind == PictureData::Base64) return Base64ToBytes(std::move(bytes));
+  if (kind == PictureData::HexDigits) return HexToBytes(std::move(bytes));
+  return bytes;
 }
 
 }  // namespace folivo

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "document/picture_actions.h"
+#include "document/picture_data.h"
+#include "support/containers/zip_builder.h"
 #include "support/picture_builder.h"
 #include "support/test_book.h"
 
@@ -18,6 +21,19 @@ TEST(PictureBook, APhotoCutShortShowsWhatArrived) {
   const Bytes photo = BuildJpeg(GradientImage({64, 48}));
   const TestBook test(u"photo.jpg", ByteView(photo).first(photo.size() - 100));
   EXPECT_EQ(test.PictureSizes(), (std::vector<Size>{{64, 48}}));
+}
+
+// The picture ends where the member's data does, however much more the archive's directory claims.
+TEST(PictureBook, AZippedPictureEndsWithItsData) {
+  const Bytes picture = BuildBmp(GradientImage({200, 150}));
+  for (const uint32_t claim : {200'000u, 300'000'000u}) {
+    const TestBook test(u"photo.zip",
+                        BuildZip({{"photo.bmp", std::string(AsChars(picture))}}, {.claimedSize = claim}));
+    EXPECT_EQ(test.PictureSizes(), (std::vector<Size>{{200, 150}})) << claim;
+    EXPECT_EQ(test.book.stream->size, std::ssize(picture)) << claim;
+    const Position position = test.Parser().PicturePositions().front();
+    EXPECT_EQ(LoadPictureData(*test.book.decoder, FindPictureAt(test.Parser(), position)), picture) << claim;
+  }
 }
 
 TEST(PictureBook, TheNameMustAgreeWithTheBytes) {
