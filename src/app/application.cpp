@@ -53,13 +53,25 @@ void Application::WireServices() {
   view.getPowerStatus = [] { return ReadPowerStatus(); };
 }
 
+namespace {
+
+// The last book is not tried again when it is the named book that has just failed: the same file, and
+// no other member of it than the one that the open chose, if it got so far.
+bool IsTheBookThatFailed(const RecentEntry& last, TextView path, const Book& failed) {
+  const TextView member = last.innerName.View();
+  return last.path.View() == path &&
+         (member.empty() || failed.entryName.empty() || member == failed.entryName);
+}
+
+}  // namespace
+
 // The first page is ready before the window shows, which therefore paints only once.
 bool Application::Start(const std::optional<Text>& book) {
   shell.readerView.SetFullScreen(shell.settings.startFullScreen != 0);
   const bool opened = book && book->size() <= kMaxPathLength && shell.OpenBookFile(*book);
   if (book && !opened) shell.ShowMessage(UiText::OpenError);
-  const bool triedLast = book && shell.recentList.entries.front().path.View() == *book;
-  if (!opened && !triedLast) shell.ReopenCurrentBook();
+  if (!opened && !(book && IsTheBookThatFailed(shell.recentList.entries.front(), *book, shell.currentBook)))
+    shell.ReopenCurrentBook();
   shell.readerView.Update();
   shell.window.Show();
   return !book || opened;

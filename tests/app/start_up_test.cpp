@@ -6,6 +6,7 @@
 #include "platform/file.h"
 #include "platform/path.h"
 #include "resources/ui_text.h"
+#include "support/containers/test_source.h"
 #include "support/containers/zip_builder.h"
 #include "support/gui/test_app.h"
 #include "support/printers.h"
@@ -159,6 +160,20 @@ TEST(StartUp, ANamedBookThatDoesNotOpenIsTriedOnceAlsoWhenItIsTheLastOne) {
   EXPECT_EQ(opensAtStart(book), plain);
   EXPECT_THAT(app.GetWindow().TakeMessages(), ElementsAre(UiText::OpenError));
   EXPECT_EQ(app.GetBook().path, other);
+}
+
+// Another member of the named archive is another book, which may well open.
+TEST(StartUp, TheLastMemberOfANamedArchiveThatDoesNotOpenIsTriedAfterIt) {
+  TestApp app;
+  const Bytes zip = BuildZip({{"a.txt", LongText()}, {"b.txt", LongText()}});
+  // The first block of a.txt gets the one block type that deflate leaves unused.
+  const Text path = app.documents.Write(u"x.zip", Patched(zip, OffsetOf("a.txt", zip) + 5, AsBytes("\xFF")));
+  ASSERT_TRUE(app.GetShell().OpenBookFile(path, u"\\b.txt"));
+  app.ShutDown();
+  EXPECT_FALSE(app.Start(path));
+  EXPECT_THAT(app.GetWindow().TakeMessages(), ElementsAre(UiText::OpenError));
+  EXPECT_EQ(app.GetBook().path, path);
+  EXPECT_EQ(app.GetBook().entryName, u"\\b.txt");
 }
 
 TEST(StartUp, AFirstStartWithABookThatDoesNotOpenShowsTheHelpBook) {
