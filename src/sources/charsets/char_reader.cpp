@@ -75,10 +75,9 @@ uint8_t CharReader::ByteNearWindow(SourceOffset offset) {
 void CharReader::FollowDecoderSize() { size_ = std::min(size_, decoder_->size); }
 
 char16_t CharReader::ReadAnyChar() {
-  if (AtEnd()) return 0;
-  const uint8_t byte = ByteAt(offset_);
-  if (AtEnd()) return 0;
-  if (byte < tableLimit_) {
+  // Where the window has to move, the source may find that it ends sooner than it said.
+  if (AtEnd() || (!IsInWindow(offset_) && !MoveWindowTo(offset_))) return 0;
+  if (const uint8_t byte = window_[offset_ - windowStart_]; byte < tableLimit_) {
     ++offset_;
     return (*table_)[byte];
   }
