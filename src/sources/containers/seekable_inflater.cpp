@@ -23,16 +23,26 @@ SeekableInflater::SeekableInflater(BookFile& book, SourceOffset dataOffset, int3
       spacing_(kFirstSpacing) {}
 
 SeekableInflater::Result SeekableInflater::Read(SourceOffset position, ByteSpan& buffer) {
-  Result result = SeekTo(position);
   ByteSpan room = buffer;
-  if (result == Result::Done) result = Advance(room);
-  if (result == Result::Ended) {
+  Result result = Fill(position, room);
+  // The call that met damage gave nothing, also of the bytes before the damage.
+  if (result == Result::Damaged && LocateDamage()) {
+    room = buffer;
+    result = Fill(position, room);
+  }
+  if (result == Result::Ended || result == Result::Damaged) {
     buffer = buffer.first(std::max<int64_t>(cursor_.position - position, 0));
-  } else if (result != Result::Done) {
+  }
+  if (result == Result::Damaged || result == Result::ReadFailed) {
     // A second try should read the file anew.
     RestartFrom(restartPoints_.front());
   }
   return result;
+}
+
+SeekableInflater::Result SeekableInflater::Fill(int64_t position, ByteSpan& room) {
+  const Result result = SeekTo(position);
+  return result == Result::Done ? Advance(room) : result;
 }
 
 std::optional<int32_t> SeekableInflater::MeasureSize(int32_t maxSize) {
@@ -41,8 +51,7 @@ std::optional<int32_t> SeekableInflater::MeasureSize(int32_t maxSize) {
 }
 
 SeekableInflater::Result SeekableInflater::SeekTo(int64_t position) {
-  const Cursor& nearest =
-      *std::prev(std::ranges::upper_bound(restartPoints_, position, {}, &Cursor::position));
+  const Cursor& nearest = restartPoints_[LastPointAtOrBefore(position)];
   if (cursor_.position > position || cursor_.position < nearest.position) RestartFrom(nearest);
 
   std::array<uint8_t, kSkipStep> skipped;
@@ -82,6 +91,36 @@ bool SeekableInflater::RefillInput() {
   if (!book_.ReadAt(cursor_.fileOffset, inputBuffer_)) return false;
   input_ = inputBuffer_;
   return true;
+}
+
+// The damage lies in the input of the call that met it, or just before. Where it begins is found
+// from the last restart point before it whose own state holds none of it, and the data is taken to
+// end there: from any point, reading then gives every byte before the damage, and the same bytes.
+bool SeekableInflater::LocateDamage() {
+  if (damageLocated_) return false;
+  const int64_t end = std::min(cursor_.fileOffset + static_cast<int64_t>(input_.size()), dataEnd_);
+  for (size_t index = LastPointAtOrBefore(cursor_.position);; --index) {
+    const Cursor& point = restartPoints_[index];
+    Bytes packed(static_cast<size_t>(std::max<int64_t>(end - point.fileOffset, 0)));
+    const auto count = book_.ReadAt(point.fileOffset, packed);
+    if (!count) return false;
+    packed.resize(*count);
+    // The first point has taken nothing, and so holds no damage.
+    if (const auto length = UndamagedInputLength(point.inflater, packed); length || index == 0) {
+      dataEnd_ = point.fileOffset + static_cast<int64_t>(length.value_or(0));
+      break;
+    }
+  }
+  damageLocated_ = true;
+  // A point that has taken input beyond might inflate a code more, or meet the damage itself.
+  std::erase_if(restartPoints_, [&](const Cursor& point) { return point.fileOffset > dataEnd_; });
+  RestartFrom(restartPoints_.front());
+  return true;
+}
+
+size_t SeekableInflater::LastPointAtOrBefore(int64_t position) const {
+  const auto after = std::ranges::upper_bound(restartPoints_, position, {}, &Cursor::position);
+  return static_cast<size_t>(std::prev(after) - restartPoints_.begin());
 }
 
 void SeekableInflater::RestartFrom(const Cursor& point) {

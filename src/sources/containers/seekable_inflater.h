@@ -15,7 +15,8 @@ class SeekableInflater {
   SeekableInflater(BookFile& book, SourceOffset dataOffset, int32_t packedSize);
 
   // Done when the whole buffer was filled with the inflated bytes from that position on. Ended when
-  // the data ends before: the buffer is then cut to the bytes that it still holds, which may be none.
+  // the data ends before, Damaged when it proves damaged before: the buffer is then cut to the bytes
+  // that it still holds, which may be none. Damaged data gives the same bytes on every read.
   [[nodiscard]] Result Read(SourceOffset position, ByteSpan& buffer);
 
   // Inflates to the end; nothing when that is not reached within maxSize bytes.
@@ -34,14 +35,18 @@ class SeekableInflater {
     int64_t position;    // of the next byte that it gives
   };
 
+  [[nodiscard]] Result Fill(int64_t position, ByteSpan& room);
   [[nodiscard]] Result SeekTo(int64_t position);
   [[nodiscard]] Result Advance(ByteSpan& output);
   [[nodiscard]] bool RefillInput();
+  [[nodiscard]] bool LocateDamage();
+  [[nodiscard]] size_t LastPointAtOrBefore(int64_t position) const;
   void RestartFrom(const Cursor& point);
   void KeepRestartPoint();
 
   BookFile& book_;
-  int64_t dataEnd_;
+  int64_t dataEnd_;  // where the data ends, or from where it is damaged once that has been found
+  bool damageLocated_ = false;
   Cursor cursor_;
   std::vector<Cursor> restartPoints_;
   int64_t spacing_;

@@ -1,7 +1,5 @@
 #include "sources/containers/ztxt_stream.h"
 
-#include <tuple>
-
 #include "base/byte_reader.h"
 #include "base/format.h"
 #include "sources/containers/unsupported_stream.h"
@@ -27,10 +25,9 @@ bool ZtxtStream::Open(TextView /*requestedName*/) {
 }
 
 // What does not inflate stays zero.
-void ZtxtStream::InflateRecord(size_t index, ByteSpan record) const {
+void ZtxtStream::InflateRecord(size_t index, ByteSpan record) {
   const Bytes packed = database_.ReadTextRecord(index, record.size());
-  ByteView input = packed;
-  std::ignore = Inflater(index == 0 ? DeflateFraming::Zlib : DeflateFraming::Raw).Inflate(input, record);
+  inflater_.Inflate(packed, index == 0 ? DeflateFraming::Zlib : DeflateFraming::Raw, record);
 }
 
 BookStream::BlockResult ZtxtStream::ReadBlock(SourceOffset start, Bytes& block) {

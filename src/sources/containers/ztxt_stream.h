@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "sources/book_stream.h"
+#include "sources/inflate.h"
 #include "sources/palm_database.h"
 
 namespace folivo {
@@ -19,10 +20,11 @@ class ZtxtStream final : public BookStream {
 
  private:
   BlockResult ReadBlock(SourceOffset start, Bytes& block) override;
-  void InflateRecord(size_t index, ByteSpan record) const;
+  void InflateRecord(size_t index, ByteSpan record);
 
   PalmDatabase database_;
   uint16_t recordSize_;
+  RecordInflater inflater_;
 };
 
 // Also refuses the databases of iSilo and Plucker.

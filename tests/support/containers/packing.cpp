@@ -32,6 +32,16 @@ std::vector<Bytes> DeflateInPieces(const std::vector<ByteView>& pieces, DeflateF
 
 Bytes Deflate(ByteView bytes, DeflateFraming framing) { return DeflateInPieces({bytes}, framing).front(); }
 
+Bytes DeflateDamagedAfter(ByteView bytes, size_t goodBytes) {
+  constexpr uint8_t kReservedBlockType = 0x07;  // the last block, of type 3
+  Bytes packed = DeflateInPieces({bytes.first(goodBytes), {}}, DeflateFraming::Raw).front();
+  packed.push_back(kReservedBlockType);
+  // What follows cannot matter; some data of the right size does.
+  const Bytes rest = Deflate(bytes.subspan(goodBytes), DeflateFraming::Raw);
+  packed.insert(packed.end(), rest.begin(), rest.end());
+  return packed;
+}
+
 std::vector<Bytes> DeflatePieces(const std::vector<ByteView>& pieces) {
   return DeflateInPieces(pieces, DeflateFraming::Zlib);
 }

@@ -19,6 +19,10 @@ using Members = std::vector<Member>;
 
 [[nodiscard]] Bytes Deflate(ByteView bytes, DeflateFraming framing);
 
+// Raw deflated data that gives the first bytes and then turns invalid, with a block of the one type
+// that deflate leaves unused.
+[[nodiscard]] Bytes DeflateDamagedAfter(ByteView bytes, size_t goodBytes);
+
 // One zlib stream with a full flush after each piece, so that each can be inflated alone.
 [[nodiscard]] std::vector<Bytes> DeflatePieces(const std::vector<ByteView>& pieces);
 

@@ -31,7 +31,9 @@ Bytes BuildZip(const Members& members, const ZipOptions& options) {
   ByteWriter directory;
   for (const Member& member : members) {
     const ByteView data = AsBytes(member.data);
-    const Bytes packed = options.method == 8 ? Deflate(data, DeflateFraming::Raw) : ToBytes(data);
+    const Bytes packed = options.method != 8    ? ToBytes(data)
+                         : options.damagedAfter ? DeflateDamagedAfter(data, *options.damagedAfter)
+                                                : Deflate(data, DeflateFraming::Raw);
     const uint32_t size = options.claimedSize.value_or(data.size());
     const uint32_t packedSize = options.claimedPackedSize.value_or(packed.size());
     const Bytes fields = SharedFields(member, packedSize, size, options);

@@ -16,6 +16,7 @@ struct ZipOptions {
   bool zip64 = false;
   std::optional<uint32_t> claimedSize;        // in place of the true unpacked size
   std::optional<uint32_t> claimedPackedSize;  // in place of the true packed size
+  std::optional<size_t> damagedAfter;         // the deflated data turns invalid after so many bytes
   std::string comment;
 };
 
