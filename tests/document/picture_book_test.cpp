@@ -36,6 +36,15 @@ TEST(PictureBook, AZippedPictureEndsWithItsData) {
   }
 }
 
+// As a picture cut short shows what arrived, so does one whose packed data turns damaged.
+TEST(PictureBook, AZippedPictureDamagedPartWayShowsWhatCameBefore) {
+  const std::string picture(AsChars(BuildBmp(GradientImage({490, 490}))));
+  for (const size_t good : {30'000, 60'000, 100'000}) {
+    const TestBook test(u"photo.zip", BuildZip({{"photo.bmp", picture}}, {.damagedAfter = good}));
+    EXPECT_EQ(test.PictureSizes(), (std::vector<Size>{{490, 490}})) << good;
+  }
+}
+
 TEST(PictureBook, TheNameMustAgreeWithTheBytes) {
   for (const FormatCode format : {kDetectFormat, FormatCode::Of(BookFormat::Picture)}) {
     EXPECT_EQ(TestBook(u"photo.png", BuildJpeg(), format).Parser().format.Kind(), BookFormat::PlainText);

@@ -194,6 +194,22 @@ TEST(Zip, DamagedDataIsNotWorthASecondTry) {
   EXPECT_EQ(source.clock.Now(), before);
 }
 
+// Every block before the one that holds the damage reads, whatever the inflater saw ahead.
+TEST(Zip, DamagedDataFailsInTheBlockWhereTheDamageIs) {
+  const std::string text = SampleLines(1'200'000);
+  for (const size_t good : {100, 16'389, 61'473, 200'000, 1'000'000}) {
+    TestSource source;
+    ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", text}}, {.damagedAfter = good})));
+    const size_t sound = good / BookStream::kBlockSize * BookStream::kBlockSize;
+    if (sound > 0) {
+      EXPECT_TRUE(AsChars(source.stream->Read(0, sound)) == std::string_view(text).substr(0, sound)) << good;
+      EXPECT_FALSE(source.book.readError) << good;
+    }
+    EXPECT_THAT(source.stream->Read(static_cast<SourceOffset>(sound), 1), testing::IsEmpty()) << good;
+    EXPECT_TRUE(source.book.readError) << good;
+  }
+}
+
 TEST(Zip, ADamagedDirectoryMakesItAPlainFile) {
   const Bytes zip = BuildZip({{"a.txt", "one"}, {"b.txt", "two"}});
   for (const std::string_view signature : {"PK\1\2", "PK\3\4", "PK\5\6"}) {
