@@ -30,8 +30,16 @@ bool PalmDatabase::ReadRecordList() {
   if (recordCount_ == 0 || bytes.size() < recordCount_ * kRowSize) return false;
   ByteReader rows(bytes);
   for (size_t row = 0; row < recordCount_; ++row) offsets_.push_back(rows.At(row * kRowSize).U32Be());
-  offsets_.push_back(fileSize_);
-  return offsets_.front() >= kHeaderSize + bytes.size() && std::ranges::is_sorted(offsets_);
+  const auto fileEnd = static_cast<uint32_t>(fileSize_);
+  if (offsets_.front() < kHeaderSize + bytes.size() || offsets_.front() >= fileEnd ||
+      !std::ranges::is_sorted(offsets_))
+    return false;
+
+  // A file cut short has lost its last records, or the end of one: what is not there reads as
+  // nothing, and the text that it held as zeros.
+  for (uint32_t& offset : offsets_) offset = std::min(offset, fileEnd);
+  offsets_.push_back(fileEnd);
+  return true;
 }
 
 std::optional<int32_t> PalmDatabase::TextSize(uint16_t recordSize) const {

@@ -22,7 +22,8 @@ class PalmDatabase {
   // A book of iSilo or Plucker, which cannot be read.
   [[nodiscard]] bool IsOfAnotherReader() const { return kind_ == "SDocSilX" || kind_ == "DataPlkr"; }
 
-  // False when there is no record, or the offsets are out of order or beyond the file.
+  // False when there is no record, the offsets are out of order, or record 0 is not in the file.
+  // Records that lie beyond the end of the file are empty, and one that the end cuts is what is there.
   [[nodiscard]] bool ReadRecordList();
 
   // The first bytes of record 0, however near the next record starts.
@@ -39,7 +40,7 @@ class PalmDatabase {
   int32_t fileSize_;
   std::string kind_;
   size_t recordCount_ = 0;
-  std::vector<uint32_t> offsets_;  // of every record, then of the file's end
+  std::vector<uint32_t> offsets_;  // of every record, none beyond the file's end, then of that end
 };
 
 }  // namespace folivo

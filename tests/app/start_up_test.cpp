@@ -162,6 +162,23 @@ TEST(StartUp, ANamedBookThatDoesNotOpenIsTriedOnceAlsoWhenItIsTheLastOne) {
   EXPECT_EQ(app.GetBook().path, other);
 }
 
+TEST(StartUp, APlainStartWhoseLastBookNoLongerOpensShowsNoBookAndNoMessage) {
+  TestApp app;
+  for (const bool removed : {true, false}) {
+    app.Open(u"book.txt", LongText());
+    app.ShutDown();
+    if (removed) {
+      std::filesystem::remove(app.documents.Host() / "book.txt");
+    } else {
+      app.documents.Write(u"book.txt", "");
+    }
+    EXPECT_TRUE(app.Start());
+    EXPECT_THAT(app.GetWindow().TakeMessages(), ElementsAre()) << removed;
+    EXPECT_FALSE(app.GetShell().IsBookOpen()) << removed;
+    EXPECT_EQ(app.GetWindow().Title(), u"Folivo2") << removed;
+  }
+}
+
 // Another member of the named archive is another book, which may well open.
 TEST(StartUp, TheLastMemberOfANamedArchiveThatDoesNotOpenIsTriedAfterIt) {
   TestApp app;

@@ -41,6 +41,7 @@ struct CentralHeader {
   uint64_t localOffset;
   Bytes name;
   size_t totalLength;
+  bool zip64 = false;  // a zip64 block gave the values that the header left to it
 };
 
 std::optional<DirectoryRange> FindZip64Directory(BookFile& book, int64_t endRecordOffset) {
@@ -76,6 +77,7 @@ void ApplyZip64Block(ByteReader extra, CentralHeader& header) {
     const uint16_t id = extra.U16Le();
     ByteReader block(extra.Take(extra.U16Le()));
     if (id != kZip64ExtraId) continue;
+    header.zip64 = true;
     for (uint64_t* value : {&header.size, &header.packedSize, &header.localOffset}) {
       if (*value == kSeeZip64) *value = block.U64Le();
     }
@@ -121,7 +123,15 @@ Text DecodeName(const CentralHeader& header) {
   return DecodeText(header.name, header.host == kNtfsHost ? AnsiCodePage() : kCodePageOem);
 }
 
-bool IsListedSize(uint64_t size) { return size > 0 && size <= INT32_MAX; }
+// A size that the header left to a zip64 block which is not there is not known.
+bool IsListedSize(uint64_t size, const CentralHeader& header) {
+  return size > 0 && (size != kSeeZip64 || header.zip64);
+}
+
+// An entry's positions end at the largest int32, so a claim beyond it, such as a plain 32-bit size
+// from 2 GiB on or a zip64 one, is held as that: the member is read up to where its data ends, as
+// any member whose claim exceeds its data is, and no further than that largest position.
+int32_t ClaimedSize(uint64_t size) { return static_cast<int32_t>(std::min<uint64_t>(size, INT32_MAX)); }
 
 // A member's data ends, whatever its sizes claim, where the next member or the directory begins. A
 // member that lists no data, such as a folder, has its header there too.
@@ -137,6 +147,7 @@ class DataBounds {
   [[nodiscard]] int32_t PackedSize(const CentralHeader& header, SourceOffset dataOffset) const {
     const uint64_t end = *std::ranges::upper_bound(starts_, header.localOffset);
     const uint64_t room = end > static_cast<uint64_t>(dataOffset) ? end - dataOffset : 0;
+    // Within a file that the reader opens, which is never beyond the largest int32.
     return static_cast<int32_t>(std::min(header.packedSize, room));
   }
 
@@ -152,7 +163,8 @@ std::vector<ArchiveEntry> ReadEntries(BookFile& book, DirectoryRange directory) 
     if (!header) return {};
     offset += header->totalLength;
     localOffsets.push_back(header->localOffset);
-    if (IsListedSize(header->size) && IsListedSize(header->packedSize)) headers.push_back(std::move(*header));
+    if (IsListedSize(header->size, *header) && IsListedSize(header->packedSize, *header))
+      headers.push_back(std::move(*header));
   }
 
   const DataBounds bounds(std::move(localOffsets), directory, book.fileSize);
@@ -161,7 +173,7 @@ std::vector<ArchiveEntry> ReadEntries(BookFile& book, DirectoryRange directory) 
     const auto dataOffset = FindData(book, header.localOffset);
     if (!dataOffset) return {};
     entries.push_back({.name = EntryNameOf(DecodeName(header)),
-                       .size = static_cast<int32_t>(header.size),
+                       .size = ClaimedSize(header.size),
                        .offset = *dataOffset,
                        .packedSize = bounds.PackedSize(header, *dataOffset),
                        .method = header.flags & kEncryptedFlag ? kZipEncrypted : header.method});

@@ -151,12 +151,16 @@ TEST(Zip, LoadsWholeEntriesWithinTheLimits) {
 
 TEST(Zip, SizesBeyondTheDataEndWhereTheDataDoes) {
   const std::string text = SampleLines(40'000);
+  // The rows from 2^31 on are plain 32-bit sizes beyond the largest int32, up to the one below the
+  // zip64 mark.
   const struct {
     uint16_t method;
     std::optional<uint32_t> size, packedSize;
   } cases[] = {
-      {0, INT32_MAX, {}},   {0, 500'000, 500'000}, {0, 100'000, 100'000},
-      {8, 500'000'000, {}}, {8, 100'000, 100'000}, {8, 500'000'000, 500'000'000},
+      {0, INT32_MAX, {}},   {0, 500'000, 500'000},  {0, 100'000, 100'000},
+      {8, 500'000'000, {}}, {8, 100'000, 100'000},  {8, 500'000'000, 500'000'000},
+      {0, 1U << 31, {}},    {0, 3'000'000'000, {}}, {0, 4'294'967'294, 4'294'967'294},
+      {8, 1U << 31, {}},    {8, 3'000'000'000, {}}, {8, 4'294'967'294, 4'294'967'294},
   };
   for (const auto& c : cases) {
     const ZipOptions options = {.method = c.method, .claimedSize = c.size, .claimedPackedSize = c.packedSize};
@@ -168,6 +172,53 @@ TEST(Zip, SizesBeyondTheDataEndWhereTheDataDoes) {
     EXPECT_EQ(source.decoder->size, std::ssize(text)) << c.method << " " << *c.size;
     EXPECT_FALSE(source.book.readError);
     EXPECT_FALSE(source.stream->ExtractToTemp(u"a.txt")) << "a whole entry must have its size";
+  }
+}
+
+TEST(Zip, Zip64SizesBeyondTheDataEndWhereTheDataDoes) {
+  const std::string text = SampleLines(40'000);
+  const Members members = {{"a.txt", text}, {"b.txt", "the next member"}};
+  ByteWriter terabyte;
+  terabyte.U64Le(uint64_t{1} << 40);
+  for (const uint16_t method : {0, 8}) {
+    const Bytes given = BuildZip(members, {.method = method, .zip64 = true, .claimedSize = 0xFFFFFFFF});
+    // The unpacked size of a.txt in its central header's zip64 block.
+    const size_t block = OffsetOf("PK\1\2", given) + 46 + 5 + 4;
+    for (const Bytes& zip : {given, Patched(given, block, terabyte.View())}) {
+      TestSource source;
+      ASSERT_TRUE(source.Open(u"a.zip", zip));
+      EXPECT_TRUE(source.Read() == text) << method;
+      EXPECT_EQ(source.stream->size, std::ssize(text)) << method;
+    }
+  }
+}
+
+// Without a zip64 block, a size of 0xFFFFFFFF is left to one that is not there.
+TEST(Zip, ASizeLeftToNoZip64BlockIsNotListed) {
+  TestSource source;
+  ASSERT_TRUE(source.Open(u"a.zip", BuildZip({{"a.txt", "text"}}, {.claimedSize = 0xFFFFFFFF})));
+  EXPECT_EQ(source.stream->kind, StreamKind::Plain);
+  EXPECT_THAT(source.book.entries, testing::IsEmpty());
+}
+
+TEST(Zip, AnOfficeDocumentWhoseSizesClaimBeyond2GiBShowsItsText) {
+  const struct {
+    TextView file;
+    Members members;
+    StreamKind kind;
+  } cases[] = {
+      {u"a.odt",
+       {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "odt"}},
+       StreamKind::Odt},
+      {u"a.docx", {{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "docx"}}, StreamKind::Docx},
+  };
+  for (const auto& c : cases) {
+    for (const uint16_t method : {0, 8}) {
+      TestSource source;
+      ASSERT_TRUE(source.Open(c.file, BuildZip(c.members, {.method = method, .claimedSize = 3'000'000'000})));
+      EXPECT_EQ(source.stream->kind, c.kind) << method;
+      EXPECT_EQ(source.Read(), c.members.back().data) << method;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/byte_reader.h"
 #include "sources/decoders/palm_doc_decoder.h"
 #include "support/containers/palm_builder.h"
 #include "support/containers/test_source.h"
@@ -9,6 +10,22 @@ namespace folivo {
 namespace {
 
 using namespace std::string_view_literals;
+
+constexpr size_t kRecordList = 78;
+
+size_t RecordOffset(ByteView database, size_t index) {
+  return ByteReader(database).At(kRecordList + 8 * index).U32Be();
+}
+
+// Where a record's text stops and zeros follow; npos when it runs to the record's end. Fails
+// unless the text is the start of the piece that the record was made of.
+size_t TextBeforeZeros(std::string_view record, std::string_view piece) {
+  const size_t length = record.find('\0');
+  const std::string_view text = record.substr(0, length);
+  EXPECT_EQ(text, piece.substr(0, text.size()));
+  EXPECT_EQ(record.find_first_not_of('\0', text.size()), std::string_view::npos);
+  return length;
+}
 
 TEST(PalmDoc, Decompresses) {
   const struct {
@@ -57,7 +74,7 @@ TEST(PalmBooks, ThatAreDamagedAreRefused) {
       {"more records than the file can list", kCount, "\xFF\xFF"},
       {"a record inside the list", kOffsets, "\0\0\0\x10"sv},
       {"offsets out of order", kOffsets + 16, "\0\0\0\x70"sv},
-      {"an offset beyond the file", kOffsets + 16, "\xFF\0\0\0"sv},
+      {"an offset beyond the file before one within it", kOffsets + 8, "\xFF\0\0\0"sv},
       {"records of no size", kHeader + 8, "\0\0\0\0"sv},
       {"iSilo", 60, "SDocSilX"},
       {"Plucker", 60, "DataPlkr"},
@@ -71,6 +88,74 @@ TEST(PalmBooks, ThatAreDamagedAreRefused) {
   }
   ASSERT_TRUE(source.Open(u"a.pdb", BuildPalmDocOfRecords(std::vector<Bytes>(60'000), 2, 60'000)));
   EXPECT_TRUE(source.IsRefused()) << "gigabytes of empty records";
+}
+
+// Each record runs to the next one's offset, the last to the end of the file, and a record that is
+// not there reads as zeros. Record 0 is the book's header.
+TEST(PalmBooks, CutShortShowTheRecordsThatAreThere) {
+  constexpr size_t kRecordSize = 4096, kTextRecords = 4;
+  const std::string text = SampleLines(kTextRecords * kRecordSize);
+  const std::vector<ByteView> pieces = Pieces(AsBytes(text), kRecordSize);
+  const struct {
+    const char* kind;
+    Bytes book;
+    bool stored;
+  } books[] = {
+      {"PalmDoc", BuildPalmDoc(text), false},
+      {"plain PalmDoc", BuildPalmDoc(text, 1), true},
+      {"zTXT", BuildZtxt(text, kRecordSize), false},
+  };
+  for (const auto& b : books) {
+    // Of a record of the database, where record 0 counts.
+    const auto recordEnd = [&](size_t record) {
+      return record < kTextRecords ? RecordOffset(b.book, record + 1) : b.book.size();
+    };
+    const size_t second = RecordOffset(b.book, 2);
+    // In the last record, at the start of one, in the middle of one, a byte into it, before them all.
+    for (const size_t cut : {b.book.size() - 1, RecordOffset(b.book, 3), (second + recordEnd(2)) / 2,
+                             second + 1, RecordOffset(b.book, 1)}) {
+      TestSource source;
+      ASSERT_TRUE(source.Open(u"a.pdb", ByteView(b.book).first(cut)));
+      EXPECT_FALSE(source.IsRefused()) << b.kind << " " << cut;
+      EXPECT_EQ(source.decoder->size, std::ssize(text)) << b.kind << " " << cut;
+      const std::string read = source.Read();
+      ASSERT_EQ(read.size(), text.size()) << b.kind << " " << cut;
+      for (size_t index = 0; index < kTextRecords; ++index) {
+        const size_t record = index + 1;
+        SCOPED_TRACE(testing::Message() << b.kind << ", cut at " << cut << ", record " << record);
+        const size_t start = RecordOffset(b.book, record);
+        const size_t end = recordEnd(record);
+        const size_t length = TextBeforeZeros(std::string_view(read).substr(index * kRecordSize, kRecordSize),
+                                              AsChars(pieces[index]));
+        if (end <= cut) {
+          EXPECT_EQ(length, std::string_view::npos);
+        } else if (start >= cut) {
+          EXPECT_EQ(length, 0);
+        } else if (b.stored) {
+          EXPECT_EQ(length, cut - start);
+        } else if (2 * (cut - start) >= end - start) {
+          EXPECT_GT(length, 0) << "the first half of a packed record holds text";
+        }
+      }
+    }
+  }
+}
+
+TEST(PalmBooks, WithTheLastRecordBeyondTheFileShowTheOthers) {
+  const std::string text = SampleLines(8192);
+  for (const Bytes& book : {BuildPalmDoc(text), BuildPalmDoc(text, 1), BuildZtxt(text, 4096)}) {
+    TestSource source;
+    ASSERT_TRUE(source.Open(u"a.pdb", Patched(book, kRecordList + 2 * 8, AsBytes("\xFF\0\0\0"sv))));
+    EXPECT_TRUE(source.Read() == text.substr(0, 4096) + std::string(4096, '\0'));
+  }
+}
+
+TEST(PalmBooks, CutBeforeTheirHeaderAreRefused) {
+  for (const Bytes& book : {BuildPalmDoc("text"), BuildZtxt("text")}) {
+    TestSource source;
+    ASSERT_TRUE(source.Open(u"a.pdb", ByteView(book).first(RecordOffset(book, 0))));
+    EXPECT_TRUE(source.IsRefused());
+  }
 }
 
 TEST(PalmBooks, OfOtherVariantsArePlainFiles) {
