@@ -40,8 +40,8 @@ class Inflater {
 };
 
 // The longest start of the input that the inflater, going on from where it stands, takes without
-// meeting damage; all of it when there is none, and nothing when the damage lies in what the
-// inflater has taken already. Inflating just that much gives every byte before the damage but those
+// meeting damage; all of it when there is none, and no length at all when the damage lies in what
+// the inflater has taken already. Inflating just that much gives every byte before the damage but those
 // of the codes in its last byte, and no byte that the data does not hold.
 [[nodiscard]] std::optional<size_t> UndamagedInputLength(const Inflater& inflater, ByteView input);
 
