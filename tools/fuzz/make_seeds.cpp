@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "base/byte_writer.h"
 #include "fuzzed_book.h"
 #include "pattern_compiler.h"
 #include "state/global_bookmarks.h"
@@ -84,6 +85,15 @@ std::vector<Seed> BookSeeds() {
       HexDigits(AsBytes(kPng)) + "}\\par}";
   const std::string text = "Первая строка.\r\n\r\n  Вторая, с отступом.\r\nГЛАВА 2\r\n" + SampleLines(9000);
   const WordDocument word{.runs = {{u"Глава\r", {}, 1}, {u"Текст "}, {u"second\r"}}};
+  // Two pictures in the data stream, a PNG and at 512 a metafile, which is stored deflated; a run of
+  // \1 points at each.
+  ByteWriter wordPictures;
+  wordPictures.Put(BuildWordPicture(AsBytes(kPng)))
+      .PadTo(512)
+      .Put(BuildWordPicture(AsBytes(Repeated("metafile ", 30)), WordPictureKind::Metafile));
+  const WordDocument wordWithPictures{
+      .runs = {{u"Рисунки: "}, {u"\1", {3, 0x6A, 0, 0, 0, 0}}, {u"\1", {3, 0x6A, 0, 2, 0, 0}}, {u"\r"}},
+      .data = wordPictures.Release()};
   return {
       {u"book.txt", Of(text)},
       {u"book.txt", Of(Repeated("<p>a</p> \t-\r\n", 1000))},
@@ -94,6 +104,7 @@ std::vector<Seed> BookSeeds() {
       {u"book.rtf", Of(rtf)},
       {u"book.doc", BuildWordFile(word)},
       {u"book.doc", BuildWordFile({.version = DecoderType::Word6, .runs = word.runs})},
+      {u"book.doc", BuildWordFile(wordWithPictures)},
       {u"book.docx",
        BuildZip({{"word/document.xml", docx},
                  {"word/styles.xml",
