@@ -1,5 +1,6 @@
 // Writes the first corpus of each fuzz target, made by the fixture builders of the tests and by the
-// writers of the stored files. usage: make_seeds FOLDER
+// writers of the stored files; with --books, only the books, as the files that a reader opens, for
+// checks that run the real program on them. usage: make_seeds [--books] FOLDER
 
 #include <filesystem>
 #include <fstream>
@@ -160,10 +161,15 @@ void Write(const fs::path& folder, const std::string& name, ByteView bytes) {
   std::ofstream(folder / name, std::ios::binary) << AsChars(bytes);
 }
 
+// The number keeps apart the seeds that share a name.
+std::string SeedName(int index, const Seed& seed) {
+  return std::to_string(index) + "-" + ToUtf8(seed.fileName);
+}
+
 void WriteBookSeeds(const fs::path& out) {
   int index = 0;
   for (const Seed& seed : BookSeeds()) {
-    const std::string name = std::to_string(index++) + "-" + ToUtf8(seed.fileName);
+    const std::string name = SeedName(index++, seed);
     const uint8_t choice = ChoiceOf(seed.fileName);
     Write(out / "book", name, Joined({{&choice, 1}, seed.bytes}));
     for (const uint8_t options : {0x00, 0x0F, 0x36}) {
@@ -171,6 +177,11 @@ void WriteBookSeeds(const fs::path& out) {
             Joined({{&options, 1}, {&choice, 1}, seed.bytes}));
     }
   }
+}
+
+void WritePlainBooks(const fs::path& out) {
+  int index = 0;
+  for (const Seed& seed : BookSeeds()) Write(out, SeedName(index++, seed), seed.bytes);
 }
 
 void WriteStoredSeeds(const fs::path& out) {
@@ -223,11 +234,17 @@ void WriteStoredSeeds(const fs::path& out) {
 }  // namespace folivo
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_seeds FOLDER\n";
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const bool plainBooks = !arguments.empty() && arguments.front() == "--books";
+  if (arguments.size() != (plainBooks ? 2 : 1)) {
+    std::cerr << "usage: make_seeds [--books] FOLDER\n";
     return 2;
   }
-  folivo::WriteBookSeeds(argv[1]);
-  folivo::WriteStoredSeeds(argv[1]);
+  if (plainBooks) {
+    folivo::WritePlainBooks(arguments[1]);
+  } else {
+    folivo::WriteBookSeeds(arguments[0]);
+    folivo::WriteStoredSeeds(arguments[0]);
+  }
   return 0;
 }
