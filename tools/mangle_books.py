@@ -2,16 +2,26 @@
 """Open damaged copies of books and report any that crash or hang the reader.
 
 usage: mangle_books.py BOOKDUMP BOOK[::ENTRY]... [--copies N] [--seed S] [--timeout SECONDS] [--jobs J]
+                       [--memcheck]
 
 Each book is cut short at random lengths and has random bits flipped, most of them near its two
 ends, where the tables of most formats lie. Every copy is opened twice, once for its text and once
 for its information (which decodes the pictures too). A copy whose run ends by a signal, with a
 status other than 0 or 1, or with a sanitizer's report, has crashed; one that runs out of time has
-hung. Build BOOKDUMP with the sanitizers (preset asan) to make that count. The same seed makes the
-same copies. Exits 1 when any copy crashed or hung, and leaves those copies in the folder it names.
+hung. Build BOOKDUMP with the sanitizers (preset asan) to make that count.
+
+With --memcheck every run goes through valgrind's memcheck, which sees what the sanitizers do not:
+a branch taken on, or output made of, bytes that nothing wrote. Give it a build without the
+sanitizers, such as the release build. A copy that memcheck reports on has crashed too. Such a run
+takes many times as long, so it is allowed twenty times the timeout.
+
+The same seed makes the same copies. Each copy that crashed or hung is listed with the first line of
+its report and left in the folder that is named; the exit status is then 1.
 """
 import argparse
 import random
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,6 +29,14 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 EDGE = 1024  # bytes at each end that get most of the flips
+
+# The status of a run that memcheck reports on: one that bookdump never ends with itself.
+MEMCHECK_STATUS = 86
+# A run under memcheck takes some ten to fifty times as long; valgrind's start adds a second.
+MEMCHECK_SLOWDOWN = 20
+MEMCHECK = ["valgrind", "--tool=memcheck", "--quiet", f"--error-exitcode={MEMCHECK_STATUS}",
+            # Leaks are the address sanitizer's to find; looking for them makes every run longer.
+            "--leak-check=no"]
 
 
 def truncated(data, rng):
@@ -55,18 +73,30 @@ def run(command, timeout):
     try:
         result = subprocess.run(command, capture_output=True, timeout=timeout)
     except subprocess.TimeoutExpired:
-        return f"no answer in {timeout} s"
+        return f"no answer in {timeout:g} s"
     report = result.stderr.decode(errors="replace")
     if result.returncode not in (0, 1) or "Sanitizer" in report or "runtime error" in report:
-        lines = [line for line in report.splitlines() if "ERROR" in line or "runtime error" in line]
-        return f"status {result.returncode}: {(lines or [''])[0][:200]}"
+        return f"status {result.returncode}: {first_report_line(report)[:200]}"
     return None
 
 
+def first_report_line(report):
+    """The line that says what a sanitizer or memcheck found, or nothing."""
+    for line in report.splitlines():
+        if "ERROR" in line or "runtime error" in line:
+            return line
+        # Memcheck leads each line with the process number; its warnings are not findings.
+        memcheck = re.match(r"==\d+== (\S.*)", line)
+        if memcheck and not memcheck[1].startswith("Warning"):
+            return memcheck[1]
+    return ""
+
+
 def check(bookdump, path, entry, timeout):
+    """Bookdump is the command that runs it, with valgrind in front under memcheck."""
     extra = [entry] if entry else []
     for mode in ([], ["--info"]):
-        fault = run([bookdump, *mode, str(path), *extra], timeout)
+        fault = run([*bookdump, *mode, str(path), *extra], timeout)
         if fault:
             return fault
     return None
@@ -78,9 +108,16 @@ def main():
     parser.add_argument("books", nargs="+", help="a path, or a path and an entry joined by ::")
     parser.add_argument("--copies", type=int, default=40, help="damaged copies of each book")
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--timeout", type=float, default=30)
+    parser.add_argument("--timeout", type=float, default=30, help="for a run without memcheck")
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--memcheck", action="store_true", help="run the dump under valgrind's memcheck")
     args = parser.parse_args()
+
+    bookdump, timeout = [args.bookdump], args.timeout
+    if args.memcheck:
+        if not shutil.which(MEMCHECK[0]):
+            parser.error("--memcheck needs valgrind")
+        bookdump, timeout = MEMCHECK + bookdump, timeout * MEMCHECK_SLOWDOWN
 
     rng = random.Random(args.seed)
     folder = Path(tempfile.mkdtemp(prefix="mangled-"))
@@ -97,7 +134,7 @@ def main():
             work.append((target, entry))
 
     with ThreadPoolExecutor(args.jobs) as pool:
-        faults = list(pool.map(lambda item: (item, check(args.bookdump, *item, args.timeout)), work))
+        faults = list(pool.map(lambda item: (item, check(bookdump, *item, timeout)), work))
 
     bad = 0
     for (target, entry), fault in faults:

@@ -1,10 +1,12 @@
 // Writes the first corpus of each fuzz target, made by the fixture builders of the tests and by the
-// writers of the stored files. usage: make_seeds FOLDER
+// writers of the stored files; with --books, only the books, as the files that a reader opens, for
+// checks that run the real program on them. usage: make_seeds [--books] FOLDER
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "base/byte_writer.h"
 #include "fuzzed_book.h"
 #include "pattern_compiler.h"
 #include "state/global_bookmarks.h"
@@ -84,6 +86,15 @@ std::vector<Seed> BookSeeds() {
       HexDigits(AsBytes(kPng)) + "}\\par}";
   const std::string text = "Первая строка.\r\n\r\n  Вторая, с отступом.\r\nГЛАВА 2\r\n" + SampleLines(9000);
   const WordDocument word{.runs = {{u"Глава\r", {}, 1}, {u"Текст "}, {u"second\r"}}};
+  // Two pictures in the data stream, a PNG and at 512 a metafile, which is stored deflated; a run of
+  // \1 points at each.
+  ByteWriter wordPictures;
+  wordPictures.Put(BuildWordPicture(AsBytes(kPng)))
+      .PadTo(512)
+      .Put(BuildWordPicture(AsBytes(Repeated("metafile ", 30)), WordPictureKind::Metafile));
+  const WordDocument wordWithPictures{
+      .runs = {{u"Рисунки: "}, {u"\1", {3, 0x6A, 0, 0, 0, 0}}, {u"\1", {3, 0x6A, 0, 2, 0, 0}}, {u"\r"}},
+      .data = wordPictures.Release()};
   return {
       {u"book.txt", Of(text)},
       {u"book.txt", Of(Repeated("<p>a</p> \t-\r\n", 1000))},
@@ -94,6 +105,7 @@ std::vector<Seed> BookSeeds() {
       {u"book.rtf", Of(rtf)},
       {u"book.doc", BuildWordFile(word)},
       {u"book.doc", BuildWordFile({.version = DecoderType::Word6, .runs = word.runs})},
+      {u"book.doc", BuildWordFile(wordWithPictures)},
       {u"book.docx",
        BuildZip({{"word/document.xml", docx},
                  {"word/styles.xml",
@@ -149,10 +161,15 @@ void Write(const fs::path& folder, const std::string& name, ByteView bytes) {
   std::ofstream(folder / name, std::ios::binary) << AsChars(bytes);
 }
 
+// The number keeps apart the seeds that share a name.
+std::string SeedName(int index, const Seed& seed) {
+  return std::to_string(index) + "-" + ToUtf8(seed.fileName);
+}
+
 void WriteBookSeeds(const fs::path& out) {
   int index = 0;
   for (const Seed& seed : BookSeeds()) {
-    const std::string name = std::to_string(index++) + "-" + ToUtf8(seed.fileName);
+    const std::string name = SeedName(index++, seed);
     const uint8_t choice = ChoiceOf(seed.fileName);
     Write(out / "book", name, Joined({{&choice, 1}, seed.bytes}));
     for (const uint8_t options : {0x00, 0x0F, 0x36}) {
@@ -160,6 +177,11 @@ void WriteBookSeeds(const fs::path& out) {
             Joined({{&options, 1}, {&choice, 1}, seed.bytes}));
     }
   }
+}
+
+void WritePlainBooks(const fs::path& out) {
+  int index = 0;
+  for (const Seed& seed : BookSeeds()) Write(out, SeedName(index++, seed), seed.bytes);
 }
 
 void WriteStoredSeeds(const fs::path& out) {
@@ -212,11 +234,17 @@ void WriteStoredSeeds(const fs::path& out) {
 }  // namespace folivo
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_seeds FOLDER\n";
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const bool plainBooks = !arguments.empty() && arguments.front() == "--books";
+  if (arguments.size() != (plainBooks ? 2 : 1)) {
+    std::cerr << "usage: make_seeds [--books] FOLDER\n";
     return 2;
   }
-  folivo::WriteBookSeeds(argv[1]);
-  folivo::WriteStoredSeeds(argv[1]);
+  if (plainBooks) {
+    folivo::WritePlainBooks(arguments[1]);
+  } else {
+    folivo::WriteBookSeeds(arguments[0]);
+    folivo::WriteStoredSeeds(arguments[0]);
+  }
   return 0;
 }
